@@ -1,0 +1,64 @@
+#include "core/table.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace tarvolin {
+
+std::string number_text(double n) {
+  if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 9.0e15) {
+    return std::to_string(static_cast<long long>(n));
+  }
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, n);
+  return std::string(buf, res.ptr);
+}
+
+double Cell::number() const {
+  if (!is_text_) return num_;
+  const char* s = text_.c_str();
+  char* end = nullptr;
+  double v = std::strtod(s, &end);
+  return end == s ? 0.0 : v;
+}
+
+std::string Cell::text() const { return is_text_ ? text_ : number_text(num_); }
+
+const Cell& Table::neutral() {
+  static const Cell zero;
+  return zero;
+}
+
+void Table::release() {
+  cells_.clear();
+  cells_.shrink_to_fit();
+  width_ = 0;
+  height_ = 0;
+  present_ = false;
+}
+
+void Table::resize(int width, int height) {
+  if (width < 0) width = 0;
+  if (height < 0) height = 0;
+  if (width == width_) {
+    cells_.resize(static_cast<size_t>(width) * height);
+  } else {
+    std::vector<Cell> next(static_cast<size_t>(width) * height);
+    int cw = width < width_ ? width : width_;
+    int ch = height < height_ ? height : height_;
+    for (int r = 0; r < ch; ++r)
+      for (int c = 0; c < cw; ++c)
+        next[static_cast<size_t>(r) * width + c] = std::move(cells_[index(c, r)]);
+    cells_ = std::move(next);
+  }
+  width_ = width;
+  height_ = height;
+  present_ = true;
+}
+
+void Table::clear(double value) {
+  for (Cell& c : cells_) c.set(value);
+}
+
+}  // namespace tarvolin
