@@ -1,0 +1,62 @@
+#include "core/coaches.h"
+
+#include "data/name_lists.h"
+#include "platform/rounding.h"
+
+namespace tarvolin {
+
+double coach_wage(double skill) { return game_round(skill * 5.05 * 10); }
+
+namespace {
+
+int append_coach_row(Db& db) {
+  int row = static_cast<int>(db.tot_coach);
+  db.tot_coach += 1;
+  db.grid_coach.resize(CoachTable::columns, static_cast<int>(db.tot_coach));
+  for (int c = 0; c < CoachTable::columns; ++c) db.grid_coach.Table::set(c, row, 0.0);
+  return row;
+}
+
+void fill_coach(CoachTable& t, int row, const std::string& surname, const std::string& name,
+                double cat, double team, double skill) {
+  t.set(CoachCol::id, row, row);
+  t.set(CoachCol::surname, row, surname);
+  t.set(CoachCol::name, row, name);
+  t.set(CoachCol::cat, row, cat);
+  t.set(CoachCol::team, row, team);
+  for (CoachCol c : {CoachCol::ab, CoachCol::att, CoachCol::dif, CoachCol::lg, CoachCol::lv,
+                     CoachCol::mercato})
+    t.set(c, row, skill);
+  t.set(CoachCol::level, row, 1.0);
+  t.set(CoachCol::esperienza, row, 0.0);
+  t.set(CoachCol::ranking_pos, row, -1.0);
+}
+
+}  // namespace
+
+void Crea_Coach(Game& g, const std::string& surname, const std::string& name, double cat,
+                double team, double skill) {
+  int row = append_coach_row(g.db);
+  fill_coach(g.db.grid_coach, row, surname, name, cat, team, skill);
+  double wage = coach_wage(skill);
+  g.db.grid_coach.set(CoachCol::stip, row, wage);
+  g.db.grid_coach.set(CoachCol::ingaggio_voluto, row, wage);
+}
+
+void Creazione_Coach_Scarso(Game& g) {
+  std::string surname = random_surname(g);
+  std::string name = random_name(g);
+  int row = append_coach_row(g.db);
+  fill_coach(g.db.grid_coach, row, surname, name, 1, kNoClub, 15);
+  g.db.grid_coach.set(CoachCol::stip, row, 0.0);
+  g.db.grid_coach.set(CoachCol::ingaggio_voluto, row, coach_wage(15));
+}
+
+void Calcolo_Ovr_Coach(Game& g, int row) {
+  CoachTable& t = g.db.grid_coach;
+  double sum = t.num(CoachCol::att, row) + t.num(CoachCol::dif, row) + t.num(CoachCol::lg, row) +
+               t.num(CoachCol::lv, row) + t.num(CoachCol::mercato, row);
+  t.set(CoachCol::ab, row, sum / 5.0);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,69 @@
+#include "data/name_lists.h"
+
+#include <cstddef>
+#include <fstream>
+#include <string_view>
+
+namespace tarvolin {
+
+extern const unsigned char kNamesText[];
+extern const std::size_t kNamesText_size;
+extern const unsigned char kSurnamesText[];
+extern const std::size_t kSurnamesText_size;
+
+namespace {
+
+std::vector<std::string> split_lines(const unsigned char* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+void write_list(const char* path, const std::vector<std::string>& entries) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i) out << "\r\n";
+    out << entries[i];
+  }
+}
+
+std::string draw(Game& g, const std::vector<std::string>& list, double count) {
+  double k;
+  do {
+    k = g.rng.random_round(count);
+  } while (k == count);
+  std::size_t i = static_cast<std::size_t>(k);
+  return i < list.size() ? list[i] : std::string();
+}
+
+}  // namespace
+
+const std::vector<std::string>& given_names() {
+  static const std::vector<std::string> list = split_lines(kNamesText, kNamesText_size);
+  return list;
+}
+
+const std::vector<std::string>& family_names() {
+  static const std::vector<std::string> list = split_lines(kSurnamesText, kSurnamesText_size);
+  return list;
+}
+
+void Nomi_Cognomi_Db2(Game&) {
+  // The game makes no check of its own here: the draws read the lists in memory.
+  write_list("names.txt", given_names());
+  write_list("surnames.txt", family_names());
+}
+
+std::string random_surname(Game& g) { return draw(g, family_names(), Db::tot_surnames); }
+std::string random_name(Game& g) { return draw(g, given_names(), Db::tot_names); }
+
+}  // namespace tarvolin
