@@ -3,6 +3,7 @@
 
 namespace tarvolin {
 
+// clang-format off
 enum class PlayerCol : int {
   id, surname, name, born, team, ruolo, altezza, peso, nation, ovr,
   tirolibero, tiroinside, tirooutside, tiro3, palleggio, passaggio, difesa, stoppata,
@@ -85,5 +86,23 @@ enum class AcquistoCol : int {
   id, giorno, mese, anno, player, seller_team, off_sa, risp,
   count_  // 8
 };
+// clang-format on
+
+// The widths the save file and every reader rely on.
+static_assert(static_cast<int>(PlayerCol::count_) == 43);
+static_assert(static_cast<int>(StatCol::count_) == 15);
+static_assert(static_cast<int>(LineupCol::count_) == 11);
+static_assert(static_cast<int>(TeamCol::count_) == 34);
+static_assert(static_cast<int>(CoachCol::count_) == 16);
+static_assert(static_cast<int>(SponsorCol::count_) == 7);
+static_assert(static_cast<int>(MatchCol::count_) == 12);
+static_assert(static_cast<int>(GiorCol::count_) == 6);
+static_assert(static_cast<int>(ChampCol::count_) == 5);
+static_assert(static_cast<int>(CatCol::count_) == 4);
+static_assert(static_cast<int>(NationCol::count_) == 2);
+static_assert(static_cast<int>(InjCol::count_) == 4);
+static_assert(static_cast<int>(NewCol::count_) == 11);
+static_assert(static_cast<int>(IngaggioCol::count_) == 10);
+static_assert(static_cast<int>(AcquistoCol::count_) == 8);
 
 }  // namespace tarvolin

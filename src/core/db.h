@@ -11,9 +11,11 @@
 
 namespace tarvolin {
 
+struct Game;
+
 // Sentinels of the game's codes.
-constexpr int kNoClub = 999;         // free agent, no coach, no sponsor; also "available"
-constexpr int kNoPlayer = 999999;    // empty line-up slot, no player, nothing selected
+constexpr int kNoClub = 999;       // free agent, no coach, no sponsor; also "available"
+constexpr int kNoPlayer = 999999;  // empty line-up slot, no player, nothing selected
 constexpr int kNotSet = -1;
 
 // Availability codes of grid_player.inj beside the injury kinds 0..34.
@@ -21,6 +23,10 @@ constexpr int kAvailable = 999;
 constexpr int kCalledUpTired = 500;
 constexpr int kFouledOut = 1000;
 constexpr int kSuspended = 2000;
+
+// Special abilities the line-up tests look for.
+constexpr int kGeneralOnCourt = 5;
+constexpr int kDefensesAnchor = 6;
 
 using PlayerTable = Grid<PlayerCol>;
 using StatTable = Grid<StatCol>;
@@ -38,7 +44,20 @@ using NewTable = Grid<NewCol>;
 using IngaggioTable = Grid<IngaggioCol>;
 using AcquistoTable = Grid<AcquistoCol>;
 
+// A record id held as a game number, as a row index. Ids that cannot be a row
+// (negative, too large, not a number) become -1, which every table reads as
+// outside; converting them straight to int would be undefined.
+inline int row_of(double id) { return (id >= 0 && id < 2147483647.0) ? static_cast<int>(id) : -1; }
+
+// A count held as a game number, as a number of rows (0 when negative).
+inline int count_of(double n) {
+  if (!(n > 0)) return 0;
+  return n < 2147483647.0 ? static_cast<int>(n) : 2147483647;
+}
+
 struct Db {
+  // The state right after creation: every default, the reference and club
+  // tables still to be built by their builders, the career tables absent.
   Db();
 
   // Date.
@@ -91,9 +110,10 @@ struct Db {
   std::string rc_e04_texto = "900000";
   std::string rc_e05_texto = "0";
   std::string rc_e06_texto = "300";
+  // [0] proposal situation (5 none), [1] opponent, [2..4] ours, [5..7] theirs.
   std::array<double, 8> mem_trad{};
 
-  // Selection slots.
+  // Selection slots: [0] championship 999, [1] club 999, [3] 0, the rest 999999.
   std::array<double, 18> selected{};
 
   // Favourites and training.
@@ -156,6 +176,192 @@ struct Db {
   // Shared interface colours (game colour numbers, blue-green-red).
   double c_dkgray_darker = 0;
   double c_green_acceso = 0;
+
+  // Field by field and cell by cell (a table's presence is not compared).
+  bool operator==(const Db&) const = default;
+
+  // One-cell readers. They are on the match engine's hot path: one cell read,
+  // no allocation for numbers. An id outside the table reads 0 (a text "");
+  // callers still test sentinels as the rules say.
+
+  // Players.
+  std::string surname_from_player(double id) const {
+    return text(grid_player, PlayerCol::surname, id);
+  }
+  std::string name_from_player(double id) const { return text(grid_player, PlayerCol::name, id); }
+  double born_from_player(double id) const { return num(grid_player, PlayerCol::born, id); }
+  double team_from_player(double id) const { return num(grid_player, PlayerCol::team, id); }
+  double ruolo_from_player(double id) const { return num(grid_player, PlayerCol::ruolo, id); }
+  double altezza_from_player(double id) const { return num(grid_player, PlayerCol::altezza, id); }
+  double peso_from_player(double id) const { return num(grid_player, PlayerCol::peso, id); }
+  double nation_from_player(double id) const { return num(grid_player, PlayerCol::nation, id); }
+  double ovr_from_player(double id) const { return num(grid_player, PlayerCol::ovr, id); }
+  double tirolibero_from_player(double id) const {
+    return num(grid_player, PlayerCol::tirolibero, id);
+  }
+  double tiroinside_from_player(double id) const {
+    return num(grid_player, PlayerCol::tiroinside, id);
+  }
+  double tirooutside_from_player(double id) const {
+    return num(grid_player, PlayerCol::tirooutside, id);
+  }
+  double tiro3_from_player(double id) const { return num(grid_player, PlayerCol::tiro3, id); }
+  double palleggio_from_player(double id) const {
+    return num(grid_player, PlayerCol::palleggio, id);
+  }
+  double passaggio_from_player(double id) const {
+    return num(grid_player, PlayerCol::passaggio, id);
+  }
+  double difesa_from_player(double id) const { return num(grid_player, PlayerCol::difesa, id); }
+  double stoppata_from_player(double id) const { return num(grid_player, PlayerCol::stoppata, id); }
+  double velocita_from_player(double id) const { return num(grid_player, PlayerCol::velocita, id); }
+  double resistenza_from_player(double id) const {
+    return num(grid_player, PlayerCol::resistenza, id);
+  }
+  double elevazione_from_player(double id) const {
+    return num(grid_player, PlayerCol::elevazione, id);
+  }
+  double tagliafuori_from_player(double id) const {
+    return num(grid_player, PlayerCol::tagliafuori, id);
+  }
+  double intelligenza_from_player(double id) const {
+    return num(grid_player, PlayerCol::intelligenza, id);
+  }
+  double visione_from_player(double id) const { return num(grid_player, PlayerCol::visione, id); }
+  double intuito_from_player(double id) const { return num(grid_player, PlayerCol::intuito, id); }
+  double cond_from_player(double id) const { return num(grid_player, PlayerCol::cond, id); }
+  double ab_from_player(double id) const { return num(grid_player, PlayerCol::ab, id); }
+  double potenziale_from_player(double id) const {
+    return num(grid_player, PlayerCol::potenziale, id);
+  }
+  double impegnato_from_player(double id) const {
+    return num(grid_player, PlayerCol::impegnato, id);
+  }
+  double stato_from_player(double id) const { return num(grid_player, PlayerCol::stato, id); }
+  double prezzo_from_player(double id) const { return num(grid_player, PlayerCol::prezzo, id); }
+  double stip_from_player(double id) const { return num(grid_player, PlayerCol::stip, id); }
+  double scadenza_from_player(double id) const { return num(grid_player, PlayerCol::scadenza, id); }
+  double futuro_from_player(double id) const { return num(grid_player, PlayerCol::futuro, id); }
+  double pres_from_player(double id) const { return num(grid_player, PlayerCol::pres, id); }
+  double inj_from_player(double id) const { return num(grid_player, PlayerCol::inj, id); }
+  // Shown unchanged: a seed number, or a generated text such as "00".
+  std::string numero_from_player(double id) const {
+    return text(grid_player, PlayerCol::numero, id);
+  }
+
+  // Ages move for everybody on 1 January: a difference of calendar years.
+  double age_from_player(double id) const {
+    return in_table(grid_player, id) ? anno_curr - born_from_player(id) : 0;
+  }
+  // The league of the player's club; 0 for a free agent, callers test the club first.
+  double champ_from_player(double id) const {
+    return in_table(grid_player, id) ? champ_from_team(team_from_player(id)) : 0;
+  }
+  // Season efficiency; it can be negative.
+  double valutazione_from_player(double id) const {
+    return pti_from_stat(id) + reb_from_stat(id) + ass_from_stat(id) + rec_from_stat(id) +
+           blo_from_stat(id) - pp_from_stat(id) - (t2t_from_stat(id) - t2r_from_stat(id)) -
+           (t3t_from_stat(id) - t3r_from_stat(id)) - (tlt_from_stat(id) - tlr_from_stat(id));
+  }
+
+  // Season statistics.
+  double giocate_from_stat(double id) const { return num(grid_stat, StatCol::giocate, id); }
+  double min_from_stat(double id) const { return num(grid_stat, StatCol::min, id); }
+  double pti_from_stat(double id) const { return num(grid_stat, StatCol::pti, id); }
+  double reb_from_stat(double id) const { return num(grid_stat, StatCol::reb, id); }
+  double ass_from_stat(double id) const { return num(grid_stat, StatCol::ass, id); }
+  double rec_from_stat(double id) const { return num(grid_stat, StatCol::rec, id); }
+  double blo_from_stat(double id) const { return num(grid_stat, StatCol::blo, id); }
+  double pp_from_stat(double id) const { return num(grid_stat, StatCol::pp, id); }
+  double t2r_from_stat(double id) const { return num(grid_stat, StatCol::t2r, id); }
+  double t2t_from_stat(double id) const { return num(grid_stat, StatCol::t2t, id); }
+  double t3r_from_stat(double id) const { return num(grid_stat, StatCol::t3r, id); }
+  double t3t_from_stat(double id) const { return num(grid_stat, StatCol::t3t, id); }
+  double tlr_from_stat(double id) const { return num(grid_stat, StatCol::tlr, id); }
+  double tlt_from_stat(double id) const { return num(grid_stat, StatCol::tlt, id); }
+
+  // Line-ups: 5 / 6 when a general on court / a defense's anchor is among the
+  // five on court (two of them still give 5 / 6). Reserves do not count, an
+  // empty slot is a player without ability.
+  double gc_from_line(double team) const { return starters_have(team, kGeneralOnCourt) ? 5 : 0; }
+  double ad_from_line(double team) const { return starters_have(team, kDefensesAnchor) ? 6 : 0; }
+
+  // Clubs.
+  std::string name_from_team(double id) const { return text(grid_team, TeamCol::name, id); }
+  std::string pres_from_team(double id) const { return text(grid_team, TeamCol::pres, id); }
+  double coach_from_team(double id) const { return num(grid_team, TeamCol::coach, id); }
+  double champ_from_team(double id) const { return num(grid_team, TeamCol::champ, id); }
+  double sponsor_from_team(double id) const { return num(grid_team, TeamCol::sponsor, id); }
+  double pti_from_team(double id) const { return num(grid_team, TeamCol::pti, id); }
+  double wins_from_team(double id) const { return num(grid_team, TeamCol::wins, id); }
+  double loses_from_team(double id) const { return num(grid_team, TeamCol::loses, id); }
+  double budget_from_team(double id) const { return num(grid_team, TeamCol::budget, id); }
+  double numgioc_from_team(double id) const { return num(grid_team, TeamCol::numgioc, id); }
+  double finanze_from_team(double id) const { return num(grid_team, TeamCol::finanze, id); }
+  double tetto_from_team(double id) const { return num(grid_team, TeamCol::tetto, id); }
+  double stip_from_team(double id) const { return num(grid_team, TeamCol::stip, id); }
+  double fama_from_team(double id) const { return num(grid_team, TeamCol::fama, id); }
+  double obb_from_team(double id) const { return num(grid_team, TeamCol::obb, id); }
+  double fiducia_from_team(double id) const { return num(grid_team, TeamCol::fiducia, id); }
+  double cat_from_team(double id) const { return num(grid_team, TeamCol::cat, id); }
+  double playoff_from_team(double id) const { return num(grid_team, TeamCol::playoff, id); }
+  double ptiplayoff_from_team(double id) const { return num(grid_team, TeamCol::ptiplayoff, id); }
+  double diritto_from_team(double id) const { return num(grid_team, TeamCol::diritto, id); }
+  double pos_from_team(double id) const { return num(grid_team, TeamCol::pos, id); }
+
+  // Coaches.
+  double team_from_coach(double id) const { return num(grid_coach, CoachCol::team, id); }
+  double stip_from_coach(double id) const { return num(grid_coach, CoachCol::stip, id); }
+  double ab_from_coach(double id) const { return num(grid_coach, CoachCol::ab, id); }
+  double att_from_coach(double id) const { return num(grid_coach, CoachCol::att, id); }
+  double dif_from_coach(double id) const { return num(grid_coach, CoachCol::dif, id); }
+  double lg_from_coach(double id) const { return num(grid_coach, CoachCol::lg, id); }
+  double lv_from_coach(double id) const { return num(grid_coach, CoachCol::lv, id); }
+  double mercato_from_coach(double id) const { return num(grid_coach, CoachCol::mercato, id); }
+
+  // Sponsors.
+  double soldi_from_sponsor(double id) const { return num(grid_sponsor, SponsorCol::soldi, id); }
+  double team_from_sponsor(double id) const { return num(grid_sponsor, SponsorCol::team, id); }
+
+  // Fixtures, calendar days and championships. A fixture's date is its day's.
+  double gior_from_match(double id) const { return num(grid_match, MatchCol::gior, id); }
+  double champ_from_match(double id) const { return num(grid_match, MatchCol::champ, id); }
+  double tipo_from_gior(double id) const { return num(grid_gior, GiorCol::tipo, id); }
+  double livello_from_champ(double id) const { return num(grid_champ, ChampCol::livello, id); }
+  // League rounds of a double round robin: 26 for 14 clubs, 30 for 16.
+  double ngiornate_from_champ(double id) const {
+    double clubs = num(grid_champ, ChampCol::max_team, id);
+    return clubs > 0 ? (clubs - 1) * 2 : 0;
+  }
+
+ private:
+  template <class Col>
+  static double num(const Grid<Col>& t, Col c, double id) {
+    const Cell& cell = t.at(c, row_of(id));
+    return cell.is_text() ? cell.number() : cell.raw_number();
+  }
+  template <class Col>
+  static std::string text(const Grid<Col>& t, Col c, double id) {
+    int row = row_of(id);
+    return t.in_range(static_cast<int>(c), row) ? t.at(c, row).text() : std::string();
+  }
+  static bool in_table(const Table& t, double id) {
+    int row = row_of(id);
+    return row >= 0 && row < t.height();
+  }
+  bool starters_have(double team, double ability) const {
+    if (!in_table(grid_lineup, team)) return false;
+    const int row = row_of(team);
+    for (LineupCol slot : {LineupCol::starter1, LineupCol::starter2, LineupCol::starter3,
+                           LineupCol::starter4, LineupCol::starter5}) {
+      if (ab_from_player(num(grid_lineup, slot, row)) == ability) return true;
+    }
+    return false;
+  }
 };
+
+// Sets the defaults of every field at program start, in the game's order,
+// and reseeds the random source from the clock last.
+void Create_Db1(Game& g);
 
 }  // namespace tarvolin

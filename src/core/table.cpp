@@ -15,8 +15,7 @@ std::string number_text(double n) {
   return std::string(buf, res.ptr);
 }
 
-double Cell::number() const {
-  if (!is_text_) return num_;
+double Cell::parse_text() const {
   const char* s = text_.c_str();
   char* end = nullptr;
   double v = std::strtod(s, &end);

@@ -17,7 +17,7 @@ class Cell {
 
   bool is_text() const { return is_text_; }
   // A text read as a number is parsed (a text "7" reads 7); garbage reads 0.
-  double number() const;
+  double number() const { return is_text_ ? parse_text() : num_; }
   // A number read as a text is written the way the game shows whole numbers.
   std::string text() const;
   // The stored text itself, empty for a number cell.
@@ -42,6 +42,8 @@ class Cell {
   }
 
  private:
+  double parse_text() const;
+
   double num_ = 0;
   std::string text_;
   bool is_text_ = false;

@@ -1,0 +1,54 @@
+#include "core/news.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tarvolin {
+
+void Crea_News(Game& g, std::string title, std::string text, double day, double month, double year,
+               double rif1, double rif2) {
+  Db& db = g.db;
+  NewTable& t = db.grid_new;
+  const int row = count_of(db.tot_news);
+  // Rows past the count are never read, so one left behind is simply reused.
+  if (t.width() != NewTable::columns || t.height() <= row) {
+    t.resize(NewTable::columns, std::max(t.height(), row + 1));
+  }
+  db.tot_news = row + 1;
+  t.set(NewCol::id, row, row);
+  t.set(NewCol::title, row, std::move(title));
+  t.set(NewCol::msg, row, std::move(text));
+  t.set(NewCol::giorno, row, day);
+  t.set(NewCol::mese, row, month);
+  t.set(NewCol::anno, row, year);
+  t.set(NewCol::arrivo, row, 1.0);
+  t.set(NewCol::archiviata, row, 0.0);
+  t.set(NewCol::letta, row, 0.0);
+  t.set(NewCol::rif1, row, rif1);
+  t.set(NewCol::rif2, row, rif2);
+}
+
+void Archivia(Game& g) {
+  Db& db = g.db;
+  NewTable& t = db.grid_new;
+  const int n = std::min(count_of(db.tot_news), t.height());
+  const bool second_of_month = db.giorno_curr == 2;
+
+  // One pass: each item is marked or kept, and a kept item moves up over the
+  // gaps left by the removed ones.
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    const bool aged = t.num(NewCol::anno, i) == db.anno_curr &&
+                      t.num(NewCol::mese, i) == db.mese_curr &&
+                      db.giorno_curr > t.num(NewCol::giorno, i) + 2;
+    if (aged || second_of_month || t.num(NewCol::archiviata, i) != 0) continue;
+    if (kept != i) {
+      for (int c = 0; c < NewTable::columns; ++c) t.set(c, kept, t.at(c, i));
+    }
+    ++kept;
+  }
+  db.tot_news = kept;
+  if (t.present() && t.height() > kept) t.resize(t.width(), kept);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,38 @@
+// The news store: every report to the user is filed here, listed by the news
+// screen and aged once a day.
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+
+namespace tarvolin {
+
+// First link of an item (rif1): a player id 0..999998, minus a coach id, a cup
+// emblem, or one of the "nothing" codes.
+constexpr double kLinkNoPlayer = 999999;
+constexpr double kLinkNoCoach = -999;  // a coach link to coach 999, nobody
+constexpr double kLinkUniversalCup = 1000000;
+constexpr double kLinkParadisoCup = 1000001;
+constexpr double kLinkPurgatorioCup = 1000002;
+constexpr double kLinkInfernoCup = 1000003;
+
+// Second link (rif2): a club id 0..91, the free agents, or nothing.
+constexpr double kLinkFreeAgents = 999;
+constexpr double kLinkNoClub = -1;
+
+// A coach is linked by his id negated; coach 999 (none) gives kLinkNoCoach.
+// Coach 0 gives 0 and reads as player 0, as stored items always have.
+constexpr double coach_link(double coach_id) { return -coach_id; }
+
+// Appends one item at row tot_news: new today, not archived, unread, with the
+// date and the two links as given. Texts are already in the current language.
+void Crea_News(Game& g, std::string title, std::string text, double day, double month, double year,
+               double rif1, double rif2);
+
+// The daily ageing: archives the items of this month more than two days old,
+// and every item on the 2nd of a month, then removes the archived ones; the
+// others keep their order.
+void Archivia(Game& g);
+
+}  // namespace tarvolin
