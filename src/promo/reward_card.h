@@ -1,0 +1,26 @@
+// Rewards to the user (diamonds, coin money, experience of the user's coach)
+// never credit at once: each one is a card that the hub shows and that adds
+// its amount when its animation ends.
+#pragma once
+
+#include <string>
+
+namespace tarvolin {
+
+struct Game;
+
+enum RewardKind : int { kRewardDiamonds = 0, kRewardCoins = 1, kRewardExperience = 2 };
+
+struct RewardCard {
+  std::string testo;  // label, a line break, "+" and the amount
+  double qta = 0;
+  int cosa = -1;
+};
+
+// Puts up one card; the balance is unchanged when it returns.
+void Aggiungi(Game& g, double amount, int kind);
+
+// Adds a card's amount to its balance: the end of the card's life.
+void credit_reward(Game& g, const RewardCard& card);
+
+}  // namespace tarvolin
