@@ -1,0 +1,162 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace tarvolin {
+namespace {
+
+std::string reason(const std::string& path, const char* what, int err) {
+  return path + ": " + what + ": " + std::strerror(err);
+}
+
+// Closes a descriptor on every way out of a function.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closing can report a late write error, so the writer checks it.
+  int close() {
+    int r = ::close(fd_);
+    fd_ = -1;
+    return r;
+  }
+
+ private:
+  int fd_;
+};
+
+bool write_all(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string folder_of(const std::string& path) {
+  std::string parent = std::filesystem::path(path).parent_path().string();
+  return parent.empty() ? "." : parent;
+}
+
+}  // namespace
+
+FileStatus read_whole_file(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    int err = errno;
+    // A folder on the way that is really a file means the file cannot exist either.
+    if (err == ENOENT || err == ENOTDIR) {
+      return FileStatus::failure(FileError::kNotFound, reason(path, "open", err));
+    }
+    return FileStatus::failure(FileError::kReadFailed, reason(path, "open", err));
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    return FileStatus::failure(FileError::kReadFailed, reason(path, "stat", errno));
+  }
+  // A folder, a pipe or a device is nothing we stored; reading one could block or mislead.
+  if (!S_ISREG(st.st_mode)) {
+    return FileStatus::failure(FileError::kReadFailed, path + ": not a regular file");
+  }
+  // One read of the known size; the loop also catches a file that grew meanwhile.
+  bytes.resize(static_cast<size_t>(st.st_size) + 1);
+  size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      bytes.clear();
+      return FileStatus::failure(FileError::kReadFailed, reason(path, "read", err));
+    }
+    if (n == 0) break;
+    have += static_cast<size_t>(n);
+  }
+  bytes.resize(have);
+  return FileStatus::success();
+}
+
+FileStatus write_file_atomically(const std::string& path, std::string_view bytes) {
+  const std::string temp = path + ".tmp";
+  // A temp left by a crash is stale. Removing it first and creating with O_EXCL
+  // means a link planted at that name is never followed; whatever cannot be
+  // removed there makes the create fail, which is reported.
+  (void)::unlink(temp.c_str());
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+  if (fd.get() < 0) {
+    return FileStatus::failure(FileError::kWriteFailed, reason(temp, "create", errno));
+  }
+  auto fail = [&temp](const char* what, int err) {
+    std::string why = reason(temp, what, err);
+    ::unlink(temp.c_str());
+    return FileStatus::failure(FileError::kWriteFailed, why);
+  };
+  if (!write_all(fd.get(), bytes)) return fail("write", errno);
+  if (::fsync(fd.get()) != 0) return fail("sync", errno);
+  if (fd.close() != 0) return fail("close", errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", errno);
+
+  // Makes the rename itself durable. The new file is already in place, so a
+  // folder that cannot be synced (some file systems refuse) is no failure.
+  Fd dir(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+  return FileStatus::success();
+}
+
+FileStatus write_lines(const std::string& path, const std::vector<std::string>& lines,
+                       std::string_view line_end) {
+  size_t total = 0;
+  for (const std::string& line : lines) {
+    if (line.find_first_of("\r\n") != std::string::npos) {
+      return FileStatus::failure(FileError::kBadText, path + ": a line holds a line break");
+    }
+    total += line.size() + line_end.size();
+  }
+  std::string bytes;
+  bytes.reserve(total);
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += line_end;
+  }
+  return write_file_atomically(path, bytes);
+}
+
+FileStatus read_lines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::string bytes;
+  FileStatus status = read_whole_file(path, bytes);
+  if (!status.ok()) return status;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    size_t next = end == std::string::npos ? bytes.size() : end + 1;
+    if (end == std::string::npos) end = bytes.size();
+    size_t stop = end;
+    if (end != bytes.size() && stop > start && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes, start, stop - start);
+    start = next;
+  }
+  return FileStatus::success();
+}
+
+}  // namespace tarvolin

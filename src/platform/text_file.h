@@ -1,0 +1,48 @@
+// Whole-file reads and crash-safe whole-file writes, and line-based text files
+// on top of them. Everything here returns a status: the outside world can fail.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarvolin {
+
+enum class FileError {
+  kNone,
+  kNotFound,     // the file does not exist
+  kReadFailed,   // it exists but could not be read (or is not a regular file)
+  kWriteFailed,  // the new content is not on disk; the old file is unchanged
+  kBadText,      // the caller's content cannot be stored as asked; nothing was written
+};
+
+struct FileStatus {
+  FileError error = FileError::kNone;
+  std::string detail;  // the path and the system's reason, for logs
+
+  bool ok() const { return error == FileError::kNone; }
+  static FileStatus success() { return {}; }
+  static FileStatus failure(FileError e, std::string why) { return {e, std::move(why)}; }
+};
+
+// Reads the whole file into `bytes` (replacing what it held).
+FileStatus read_whole_file(const std::string& path, std::string& bytes);
+
+// Replaces the file with `bytes` so that a crash leaves either the old file or
+// the new one, never a mix: the bytes go to "<path>.tmp" in the same folder,
+// are synced, and that file is renamed over `path`; then the folder is synced.
+// On failure the temp file is removed and the old file is left as it was.
+FileStatus write_file_atomically(const std::string& path, std::string_view bytes);
+
+// Writes every line followed by `line_end` (so a list round-trips exactly, an
+// empty last line included). A line holding CR or LF would split in two, so
+// such a list is refused with kBadText and nothing is written.
+FileStatus write_lines(const std::string& path, const std::vector<std::string>& lines,
+                       std::string_view line_end = "\r\n");
+
+// Reads the lines of a file, accepting LF and CR LF line ends; no returned line
+// holds its line end. A line end after the last line adds no empty line.
+FileStatus read_lines(const std::string& path, std::vector<std::string>& lines);
+
+}  // namespace tarvolin
