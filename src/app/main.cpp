@@ -1,1 +1,27 @@
-int main() { return 0; }
+// The game: one window, the runtime's frame loop, and a fresh runtime when the game asks to
+// restart (its way back to the main menu).
+#include <cstdio>
+#include <string>
+
+#include "app/startup_room.h"
+#include "platform/canvas.h"
+#include "platform/runtime.h"
+
+int main() {
+  std::string error;
+  auto canvas = tarvolin::Canvas::create_window("Tarvolin", &error);
+  if (!canvas) {
+    std::fprintf(stderr, "tarvolin: cannot start without a display (%s)\n", error.c_str());
+    return 1;
+  }
+  if (!canvas->fonts_ok())
+    std::fprintf(stderr, "tarvolin: the fonts were not found; texts will not show\n");
+  for (;;) {
+    tarvolin::Runtime runtime(canvas.get());
+    tarvolin::register_startup_room(runtime);
+    runtime.goto_room(tarvolin::kStartupRoom);
+    runtime.run();
+    if (!runtime.restart_requested()) break;
+  }
+  return 0;
+}

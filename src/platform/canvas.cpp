@@ -1,0 +1,397 @@
+#include "platform/canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/asset_paths.h"
+#include "platform/text_renderer.h"
+
+namespace tarvolin {
+
+// ---------------------------------------------------------------- textures
+
+Texture::~Texture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : texture_(std::exchange(other.texture_, nullptr)),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+  if (this != &other) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = std::exchange(other.texture_, nullptr);
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+  }
+  return *this;
+}
+
+// ---------------------------------------------------------------- set-up
+
+struct Canvas::Scratch {
+  std::vector<SDL_FRect> rects;
+};
+
+namespace {
+
+DisplayDpi window_dpi(SDL_Window* window) {
+  float h = 0, v = 0;
+  int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayDPI(display, nullptr, &h, &v) != 0 || !(h > 0) || !(v > 0))
+    return DisplayDpi{};
+  return DisplayDpi{h, v};
+}
+
+// Half the view when the screen has room for it, else what fits in nine tenths of its height.
+void window_size(int* w, int* h) {
+  *w = kViewWidth / 2;
+  *h = kViewHeight / 2;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < *h) {
+    *h = std::max(160, usable.h * 9 / 10);
+    *w = *h * kViewWidth / kViewHeight;
+  }
+}
+
+// Without a display SDL falls back to drivers that show nothing; a window there would run
+// unseen forever. They count only when asked for by name.
+bool visible_driver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  std::string d(driver);
+  if (d != "offscreen" && d != "dummy") return true;
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted && d == wanted;
+}
+
+float clamp_alpha(float a) { return std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 0.0f; }
+
+SDL_Color sdl_color(Color c, float alpha) {
+  return SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(std::lround(clamp_alpha(alpha) * c.a))};
+}
+
+void normalise(float& x, float& w) {
+  if (w < 0) {
+    x += w;
+    w = -w;
+  }
+}
+
+}  // namespace
+
+Canvas::Canvas(Backend backend, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
+    : backend_(backend),
+      window_(window),
+      renderer_(renderer),
+      surface_(surface),
+      text_(std::make_unique<TextRenderer>(renderer, find_asset_dir())),
+      scratch_(std::make_unique<Scratch>()) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (window_) dpi_ = window_dpi(window_);
+}
+
+Canvas::~Canvas() {
+  text_.reset();  // its textures and fonts go before the renderer
+  SDL_DestroyRenderer(renderer_);
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<Canvas> Canvas::create_window(const std::string& title, std::string* error) {
+  auto fail = [error](const char* what) {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video display");
+  if (!visible_driver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "no display available";
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  int w, h;
+  window_size(&w, &h);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    auto r = fail("cannot open a window");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return r;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    auto r = fail("cannot create a renderer");
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return r;
+  }
+  SDL_RenderSetLogicalSize(renderer, kViewWidth, kViewHeight);
+  return std::unique_ptr<Canvas>(new Canvas(Backend::Window, window, renderer, nullptr));
+}
+
+std::unique_ptr<Canvas> Canvas::create_offscreen(std::string* error) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    if (error) *error = std::string("cannot create the offscreen surface: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    if (error) *error = std::string("cannot create the software renderer: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<Canvas>(new Canvas(Backend::Offscreen, nullptr, renderer, surface));
+}
+
+bool Canvas::fonts_ok() const { return text_->fonts_ok(); }
+
+DisplayDpi Canvas::dpi() const { return dpi_; }
+
+void Canvas::set_dpi(double horizontal, double vertical) {
+  dpi_ = DisplayDpi{horizontal, vertical};
+}
+
+// ---------------------------------------------------------------- frame
+
+void Canvas::begin_frame(Color background) { clear(background); }
+
+void Canvas::present() { SDL_RenderPresent(renderer_); }
+
+void Canvas::clear(Color c) {
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void Canvas::set_color(Color c, float alpha) {
+  SDL_Color s = sdl_color(c, alpha);
+  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+}
+
+// ---------------------------------------------------------------- shapes
+
+void Canvas::fill_rect(float x, float y, float w, float h, Color c, float alpha) {
+  normalise(x, w);
+  normalise(y, h);
+  set_color(c, alpha);
+  SDL_FRect r{x, y, w, h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Canvas::outline_rect(float x, float y, float w, float h, Color c, float thickness,
+                          float alpha) {
+  normalise(x, w);
+  normalise(y, h);
+  float t = std::clamp(thickness, 0.0f, std::min(w, h) / 2);
+  if (!(t > 0)) return;
+  // Four pieces that do not overlap, so a translucent outline has no darker corners.
+  set_color(c, alpha);
+  SDL_FRect parts[4] = {{x, y, w, t},
+                        {x, y + h - t, w, t},
+                        {x, y + t, t, h - 2 * t},
+                        {x + w - t, y + t, t, h - 2 * t}};
+  SDL_RenderFillRectsF(renderer_, parts, 4);
+}
+
+namespace {
+
+struct Span {
+  float left = 0, right = 0;
+  bool any = false;
+};
+
+Span circle_span(float cx, float cy, float r, float yc) {
+  float dy = yc - cy;
+  if (!(r > 0) || std::fabs(dy) >= r) return {};
+  float hw = std::sqrt(r * r - dy * dy);
+  return {cx - hw, cx + hw, true};
+}
+
+Span round_rect_span(float x, float y, float w, float h, float r, float yc) {
+  if (!(w > 0 && h > 0) || yc <= y || yc >= y + h) return {};
+  r = std::clamp(r, 0.0f, std::min(w, h) / 2);
+  float dy = 0;
+  if (yc < y + r) dy = y + r - yc;
+  if (yc > y + h - r) dy = yc - (y + h - r);
+  float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
+  return {x + inset, x + w - inset, true};
+}
+
+}  // namespace
+
+// Shapes are filled as one span per view row (the outer span less the hole's), with equal
+// neighbouring rows merged: exact on the software renderer, and no pixel is blended twice.
+template <class Outer, class Hole>
+void Canvas::fill_rows(float top, float bottom, Outer outer, Hole hole, Color c, float alpha) {
+  std::vector<SDL_FRect>& rects = scratch_->rects;
+  rects.clear();
+  size_t row_start = 0;  // the previous row's rectangles begin here
+  for (float row = std::floor(top); row < bottom; row += 1) {
+    float y0 = std::max(row, top), y1 = std::min(row + 1, bottom);
+    float yc = (y0 + y1) / 2;
+    Span o = outer(yc);
+    if (!o.any) continue;
+    Span in = hole(yc);
+    SDL_FRect pieces[2];
+    int n = 0;
+    if (in.any && in.left > o.left && in.right < o.right) {
+      pieces[n++] = {o.left, y0, in.left - o.left, y1 - y0};
+      pieces[n++] = {in.right, y0, o.right - in.right, y1 - y0};
+    } else {
+      pieces[n++] = {o.left, y0, o.right - o.left, y1 - y0};
+    }
+    const size_t prev = rects.size() - row_start;
+    bool same = prev == static_cast<size_t>(n);
+    for (int i = 0; same && i < n; ++i) {
+      const SDL_FRect& p = rects[row_start + i];
+      same = p.x == pieces[i].x && p.w == pieces[i].w && p.y + p.h == y0;
+    }
+    if (same) {
+      for (int i = 0; i < n; ++i) rects[row_start + i].h += y1 - y0;
+    } else {
+      row_start = rects.size();
+      rects.insert(rects.end(), pieces, pieces + n);
+    }
+  }
+  if (rects.empty()) return;
+  set_color(c, alpha);
+  SDL_RenderFillRectsF(renderer_, rects.data(), static_cast<int>(rects.size()));
+}
+
+void Canvas::fill_round_rect(float x, float y, float w, float h, float radius, Color c,
+                             float alpha) {
+  normalise(x, w);
+  normalise(y, h);
+  fill_rows(
+      y, y + h, [&](float yc) { return round_rect_span(x, y, w, h, radius, yc); },
+      [](float) { return Span{}; }, c, alpha);
+}
+
+void Canvas::outline_round_rect(float x, float y, float w, float h, float radius, Color c,
+                                float thickness, float alpha) {
+  normalise(x, w);
+  normalise(y, h);
+  float t = std::clamp(thickness, 0.0f, std::min(w, h) / 2);
+  if (!(t > 0)) return;
+  fill_rows(
+      y, y + h, [&](float yc) { return round_rect_span(x, y, w, h, radius, yc); },
+      [&](float yc) { return round_rect_span(x + t, y + t, w - 2 * t, h - 2 * t, radius - t, yc); },
+      c, alpha);
+}
+
+void Canvas::fill_circle(float cx, float cy, float radius, Color c, float alpha) {
+  if (!(radius > 0)) return;
+  fill_rows(
+      cy - radius, cy + radius, [&](float yc) { return circle_span(cx, cy, radius, yc); },
+      [](float) { return Span{}; }, c, alpha);
+}
+
+void Canvas::outline_circle(float cx, float cy, float radius, Color c, float thickness,
+                            float alpha) {
+  if (!(radius > 0) || !(thickness > 0)) return;
+  fill_rows(
+      cy - radius, cy + radius, [&](float yc) { return circle_span(cx, cy, radius, yc); },
+      [&](float yc) { return circle_span(cx, cy, radius - thickness, yc); }, c, alpha);
+}
+
+void Canvas::vertical_gradient(float x, float y, float w, float h, Color top, Color bottom,
+                               float alpha) {
+  normalise(x, w);
+  normalise(y, h);
+  SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
+  SDL_Vertex v[4] = {{{x, y}, t, {0, 0}},
+                     {{x + w, y}, t, {0, 0}},
+                     {{x, y + h}, b, {0, 0}},
+                     {{x + w, y + h}, b, {0, 0}}};
+  const int idx[6] = {0, 1, 2, 2, 1, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void Canvas::line(float x1, float y1, float x2, float y2, Color c, float thickness, float alpha) {
+  float dx = x2 - x1, dy = y2 - y1;
+  float len = std::sqrt(dx * dx + dy * dy);
+  if (!(len > 0) || !(thickness > 0)) return;
+  float nx = -dy / len * thickness / 2, ny = dx / len * thickness / 2;
+  SDL_Color col = sdl_color(c, alpha);
+  SDL_Vertex v[4] = {{{x1 + nx, y1 + ny}, col, {0, 0}},
+                     {{x2 + nx, y2 + ny}, col, {0, 0}},
+                     {{x1 - nx, y1 - ny}, col, {0, 0}},
+                     {{x2 - nx, y2 - ny}, col, {0, 0}}};
+  const int idx[6] = {0, 1, 2, 2, 1, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+// ---------------------------------------------------------------- textures
+
+Texture Canvas::make_texture(SDL_Surface* surface) {
+  if (!surface) return {};
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!t) return {};
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return Texture(t, surface->w, surface->h);
+}
+
+Texture Canvas::make_texture(int w, int h, const std::vector<uint32_t>& rgba) {
+  if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return {};
+  // SDL only reads the pixels here; the texture gets its own copy.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba.data()), w, h, 32,
+                                                      w * 4, SDL_PIXELFORMAT_RGBA8888);
+  Texture t = make_texture(s);
+  if (s) SDL_FreeSurface(s);
+  return t;
+}
+
+void Canvas::draw_texture(const Texture& t, float x, float y, float w, float h, float alpha) {
+  if (!t.valid()) return;
+  SDL_SetTextureAlphaMod(t.texture_, static_cast<Uint8>(std::lround(clamp_alpha(alpha) * 255)));
+  SDL_FRect dst{x, y, w, h};
+  SDL_RenderCopyF(renderer_, t.texture_, nullptr, &dst);
+}
+
+// ---------------------------------------------------------------- text
+
+void Canvas::draw_text(float x, float y, std::string_view text, const TextStyle& style) {
+  text_->draw(x, y, text, style);
+}
+
+TextSize Canvas::measure_text(std::string_view text, const TextStyle& style) {
+  return text_->measure(text, style);
+}
+
+float Canvas::line_height(float size, bool bold) { return text_->line_height(size, bold); }
+
+// ---------------------------------------------------------------- read-back
+
+Color Canvas::read_pixel(int x, int y) {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color{0, 0, 0, 0};
+  SDL_RenderFlush(renderer_);
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return Color{0, 0, 0, 0};
+  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  uint32_t pixel;
+  std::memcpy(&pixel, row + x * 4, sizeof pixel);
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  Color c;
+  SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+bool Canvas::save_png(const std::string& path) {
+  if (!surface_) return false;
+  SDL_RenderFlush(renderer_);
+  return IMG_SavePNG(surface_, path.c_str()) == 0;
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,147 @@
+// Drawing in view units over an SDL renderer, one API for two backends:
+//   - window: an SDL window with an accelerated renderer (software when that fails), showing
+//     the view letterboxed in a resizable window;
+//   - offscreen: SDL's software renderer on a 1080 x 1920 surface; needs no display, can be
+//     read back pixel by pixel and written as a PNG.
+// Every primitive takes a per-draw alpha (0..1) that multiplies the colour's own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/view.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace tarvolin {
+
+class TextRenderer;
+
+// A picture held by the renderer, for sprites drawn once and reused (faces, badges). It must
+// not outlive the canvas that made it.
+class Texture {
+ public:
+  Texture() = default;
+  ~Texture();
+  Texture(Texture&& other) noexcept;
+  Texture& operator=(Texture&& other) noexcept;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  bool valid() const { return texture_ != nullptr; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  friend class Canvas;
+  Texture(SDL_Texture* t, int w, int h) : texture_(t), width_(w), height_(h) {}
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// (x, y) given to draw_text is the anchor that the alignment names: the left edge, centre or
+// right edge of each line, and the top, middle or bottom of the whole block.
+struct TextStyle {
+  float size = 40;  // font size in view units
+  bool bold = false;
+  Color color = kWhite;
+  float alpha = 1;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  float wrap_width = 0;  // 0: lines break only at "#"
+};
+
+struct TextSize {
+  float width = 0;
+  float height = 0;
+};
+
+class Canvas {
+ public:
+  enum class Backend { Window, Offscreen };
+
+  // Null, with a reason in *error, when no window can be opened (no display, no renderer).
+  static std::unique_ptr<Canvas> create_window(const std::string& title, std::string* error);
+  // Null only when SDL cannot make the surface or its renderer.
+  static std::unique_ptr<Canvas> create_offscreen(std::string* error = nullptr);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  Backend backend() const { return backend_; }
+  bool is_window() const { return backend_ == Backend::Window; }
+  // True when both shipped fonts were found; without them text draws nothing.
+  bool fonts_ok() const;
+
+  // Window: what the display reports (120 each when it reports nothing). Offscreen: what
+  // set_dpi said, 120 by default.
+  DisplayDpi dpi() const;
+  void set_dpi(double horizontal, double vertical);
+
+  // The frame: the runtime clears before drawing and shows the result afterwards.
+  void begin_frame(Color background = kBlack);
+  void present();
+  void clear(Color c);
+
+  void fill_rect(float x, float y, float w, float h, Color c, float alpha = 1);
+  void outline_rect(float x, float y, float w, float h, Color c, float thickness = 1,
+                    float alpha = 1);
+  void fill_round_rect(float x, float y, float w, float h, float radius, Color c, float alpha = 1);
+  void outline_round_rect(float x, float y, float w, float h, float radius, Color c,
+                          float thickness = 1, float alpha = 1);
+  // Top colour at y, bottom colour at y + h.
+  void vertical_gradient(float x, float y, float w, float h, Color top, Color bottom,
+                         float alpha = 1);
+  void line(float x1, float y1, float x2, float y2, Color c, float thickness = 1, float alpha = 1);
+  void fill_circle(float cx, float cy, float radius, Color c, float alpha = 1);
+  void outline_circle(float cx, float cy, float radius, Color c, float thickness = 1,
+                      float alpha = 1);
+
+  // From an SDL surface of any format (converted to RGBA); invalid on failure.
+  Texture make_texture(SDL_Surface* surface);
+  // From w x h pixels, row by row, each 0xRRGGBBAA.
+  Texture make_texture(int w, int h, const std::vector<uint32_t>& rgba);
+  void draw_texture(const Texture& t, float x, float y, float w, float h, float alpha = 1);
+  void draw_texture(const Texture& t, float x, float y, float alpha = 1) {
+    draw_texture(t, x, y, static_cast<float>(t.width()), static_cast<float>(t.height()), alpha);
+  }
+
+  void draw_text(float x, float y, std::string_view text, const TextStyle& style);
+  TextSize measure_text(std::string_view text, const TextStyle& style);
+  // Height of one line of text at this size (what a "#" moves down by).
+  float line_height(float size, bool bold = false);
+
+  // Offscreen only: the pixel at (x, y) as drawn so far; transparent black outside the view
+  // or in the window backend.
+  Color read_pixel(int x, int y);
+  // Offscreen only: writes the view as a PNG; false when it could not be written.
+  bool save_png(const std::string& path);
+
+ private:
+  struct Scratch;
+  Canvas(Backend backend, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
+  void set_color(Color c, float alpha);
+  template <class Outer, class Hole>
+  void fill_rows(float top, float bottom, Outer outer, Hole hole, Color c, float alpha);
+
+  Backend backend_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;  // the offscreen target
+  DisplayDpi dpi_;
+  std::unique_ptr<TextRenderer> text_;
+  // Reused by every shape, so drawing allocates nothing once warmed up.
+  std::unique_ptr<Scratch> scratch_;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,83 @@
+// What the player does with the device, as the runtime sees it in one frame.
+//
+// Events (real ones from SDL, or injected by tests) accumulate between frames; at the start of
+// each frame the runtime latches them, so every handler of that frame sees the same picture.
+// Pointer 0 is the mouse, which is also the first touch; further touches are indices 1 and up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tarvolin {
+
+enum class Key : uint8_t {
+  Back,  // Escape on a desktop, the device's back key on a phone
+  // clang-format off
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  // clang-format on
+  Count
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::Count);
+
+// Where a touch point is when it is not down: far outside any control.
+inline constexpr double kNowhere = -1.0e6;
+
+class Input {
+ public:
+  // Pointer position in view units (kept after the pointer lifts, as a mouse would).
+  double x() const { return x_; }
+  double y() const { return y_; }
+
+  // Edges and state of the pointer in this frame. A consumed press or release reads false for
+  // every later reader of this frame; consume() also hides the hold for the rest of the frame.
+  bool pressed() const { return pressed_ && !press_consumed_; }
+  bool released() const { return released_ && !release_consumed_; }
+  bool held() const { return held_ && !hold_consumed_; }
+  void consume() { press_consumed_ = release_consumed_ = hold_consumed_ = true; }
+  void consume_press() { press_consumed_ = true; }
+  void consume_release() { release_consumed_ = true; }
+
+  // Position of touch point i. Index 0 is the pointer, with its last position; a further touch
+  // that is not down (or an index never seen) reads kNowhere.
+  double touch_x(int i) const;
+  double touch_y(int i) const;
+
+  bool key_held(Key k) const { return keys_held_[index(k)]; }
+  bool key_pressed(Key k) const { return keys_pressed_[index(k)]; }
+
+  // Feeding, between frames: the runtime's SDL pump and the tests call these.
+  void feed_move(double x, double y);
+  void feed_press(double x, double y);
+  void feed_release(double x, double y);
+  void feed_key_down(Key k);
+  void feed_key_up(Key k);
+  // Touch points beyond the first; index 0 is always the pointer.
+  void feed_touch(int i, double x, double y);
+  void feed_touch_up(int i);
+
+  // Start of a frame: what was fed since the last frame becomes this frame's picture.
+  void latch();
+
+ private:
+  static int index(Key k) { return static_cast<int>(k); }
+
+  double x_ = kNowhere, y_ = kNowhere;
+  bool down_ = false;  // the device's state right now
+  bool press_pending_ = false, release_pending_ = false;
+  bool pressed_ = false, released_ = false, held_ = false;
+  bool press_consumed_ = false, release_consumed_ = false, hold_consumed_ = false;
+
+  std::array<bool, kKeyCount> keys_down_{};
+  std::array<bool, kKeyCount> keys_went_down_{};
+  std::array<bool, kKeyCount> keys_held_{};
+  std::array<bool, kKeyCount> keys_pressed_{};
+
+  struct Touch {
+    bool down = false;
+    double x = kNowhere, y = kNowhere;
+  };
+  std::vector<Touch> touches_;  // index i - 1 holds touch point i
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,219 @@
+// The offscreen backend, read back pixel by pixel: colours, alpha, shapes, textures, text.
+#include "platform/canvas.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "test_support.h"
+
+namespace tarvolin {
+namespace {
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { canvas_ = Canvas::create_offscreen().release(); }
+  static void TearDownTestSuite() {
+    delete canvas_;
+    canvas_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_NE(canvas_, nullptr);
+    canvas_->clear(kBlack);
+  }
+
+  Canvas& c() { return *canvas_; }
+  bool ink(int x, int y) {
+    Color p = c().read_pixel(x, y);
+    return p.r > 100 || p.g > 100 || p.b > 100;
+  }
+  // Rows [y0, y1) and columns [x0, x1) scanned for ink; the first and last inked row / column.
+  struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+  };
+  Box ink_box(int x0, int y0, int x1, int y1) {
+    Box b;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (ink(x, y)) {
+          b.left = std::min(b.left, x);
+          b.right = std::max(b.right, x);
+          b.top = std::min(b.top, y);
+          b.bottom = std::max(b.bottom, y);
+        }
+    return b;
+  }
+
+  static Canvas* canvas_;
+};
+Canvas* CanvasTest::canvas_ = nullptr;
+
+TEST(ColorNumbers, DecodeInBlueGreenRedOrder) {
+  struct Case {
+    double number;
+    Color color;
+  };
+  for (const Case& k :
+       {Case{65535, {255, 255, 0, 255}}, Case{16777215, kWhite}, Case{255, {255, 0, 0, 255}},
+        Case{16711680, {0, 0, 255, 255}}, Case{0x123456, {0x56, 0x34, 0x12, 255}},
+        Case{0.0 / 0.0, kBlack}, Case{1e300, kBlack}})
+    EXPECT_EQ(color_from_number(k.number), k.color) << k.number;
+  EXPECT_EQ(color_number(255, 255, 0), 65535);
+  EXPECT_EQ(color_number(255, 255, 255), kNumberWhite);
+  EXPECT_EQ(color_number(0x56, 0x34, 0x12), 0x123456);
+  EXPECT_EQ(color_number(300, -4, 0), 255);  // parts held in 0..255
+}
+
+TEST_F(CanvasTest, FilledRectCoversItsAreaOnly) {
+  c().fill_rect(100, 200, 50, 40, color_from_number(65535));
+  EXPECT_EQ(c().read_pixel(100, 200), (Color{255, 255, 0, 255}));
+  EXPECT_EQ(c().read_pixel(149, 239), (Color{255, 255, 0, 255}));
+  EXPECT_EQ(c().read_pixel(150, 220), kBlack);
+  EXPECT_EQ(c().read_pixel(120, 199), kBlack);
+  EXPECT_EQ(c().read_pixel(-1, 5), (Color{0, 0, 0, 0}));  // outside the view
+}
+
+TEST_F(CanvasTest, AlphaBlendsOverWhatIsThere) {
+  c().fill_rect(0, 0, 100, 100, Color{0, 0, 255, 255});
+  c().fill_rect(0, 0, 100, 100, Color{255, 0, 0, 255}, 0.5f);
+  Color p = c().read_pixel(50, 50);
+  EXPECT_NEAR(p.r, 128, 2);
+  EXPECT_NEAR(p.b, 127, 2);
+  // The colour's own alpha and the draw's multiply: 0.5 x 0.5.
+  c().fill_rect(200, 0, 100, 100, Color{255, 255, 255, 128}, 0.5f);
+  EXPECT_NEAR(c().read_pixel(250, 50).g, 64, 2);
+}
+
+TEST_F(CanvasTest, ShapesLandWhereTheyShould) {
+  const Color w = kWhite;
+  c().fill_circle(200, 200, 50, w);
+  EXPECT_TRUE(ink(200, 200));
+  EXPECT_TRUE(ink(200, 155));
+  EXPECT_FALSE(ink(160, 160));  // inside the square, outside the circle
+
+  c().outline_circle(500, 200, 50, w, 6);
+  EXPECT_FALSE(ink(500, 200));
+  EXPECT_TRUE(ink(500, 153));
+
+  c().fill_round_rect(100, 400, 200, 100, 30, w);
+  EXPECT_TRUE(ink(200, 450));
+  EXPECT_TRUE(ink(102, 450));
+  EXPECT_FALSE(ink(102, 402));  // the rounded corner
+
+  c().outline_rect(400, 400, 200, 100, w, 4);
+  EXPECT_TRUE(ink(401, 450));
+  EXPECT_FALSE(ink(500, 450));
+
+  c().outline_round_rect(700, 400, 200, 100, 30, w, 4);
+  EXPECT_TRUE(ink(702, 450));
+  EXPECT_FALSE(ink(800, 450));
+  EXPECT_FALSE(ink(701, 401));
+
+  c().line(100, 700, 300, 700, w, 6);
+  EXPECT_TRUE(ink(200, 700));
+  EXPECT_FALSE(ink(200, 710));
+
+  c().vertical_gradient(0, 800, 100, 200, Color{255, 0, 0, 255}, Color{0, 0, 255, 255});
+  Color top = c().read_pixel(50, 801), mid = c().read_pixel(50, 900),
+        bottom = c().read_pixel(50, 998);
+  EXPECT_GT(top.r, 240);
+  EXPECT_GT(bottom.b, 240);
+  EXPECT_NEAR(mid.r, 128, 12);
+  EXPECT_NEAR(mid.b, 128, 12);
+}
+
+TEST_F(CanvasTest, TexturesDrawScaledWithAlpha) {
+  Texture t = c().make_texture(2, 2, std::vector<uint32_t>(4, 0x00FF00FFu));
+  ASSERT_TRUE(t.valid());
+  EXPECT_EQ(t.width(), 2);
+  c().draw_texture(t, 10, 10, 40, 40);
+  EXPECT_EQ(c().read_pixel(45, 45), (Color{0, 255, 0, 255}));
+  EXPECT_EQ(c().read_pixel(55, 45), kBlack);
+  c().draw_texture(t, 100, 10, 40, 40, 0.5f);
+  EXPECT_NEAR(c().read_pixel(120, 30).g, 128, 2);
+  EXPECT_FALSE(c().make_texture(4, 4, std::vector<uint32_t>(3)).valid());  // too few pixels
+}
+
+TEST_F(CanvasTest, TextLinesBreakAtHashesAndStack) {
+  ASSERT_TRUE(c().fonts_ok());
+  TextStyle s;
+  s.size = 40;
+  const float lh = c().line_height(40);
+  ASSERT_GT(lh, 30);
+  TextSize size = c().measure_text("HHHH#HHHH", s);
+  EXPECT_FLOAT_EQ(size.height, 2 * lh);
+
+  c().draw_text(100, 100, "HHHH#HHHH", s);
+  const int split = 100 + static_cast<int>(lh);
+  Box first = ink_box(90, 90, 400, split);
+  Box second = ink_box(90, split, 400, split + static_cast<int>(lh));
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_GT(second.top, first.bottom);
+  EXPECT_NEAR(second.top - first.top, lh, 1);
+  EXPECT_NEAR(first.left, second.left, 1);
+  EXPECT_TRUE(
+      ink_box(90, split + static_cast<int>(lh), 400, split + 2 * static_cast<int>(lh)).empty());
+}
+
+TEST_F(CanvasTest, WrappedTextStaysWithinItsWidth) {
+  TextStyle s;
+  s.size = 36;
+  s.wrap_width = 300;
+  const char* text = "A basketball club needs a coach who reads the game well";
+  TextSize size = c().measure_text(text, s);
+  EXPECT_LE(size.width, 300);
+  EXPECT_GE(size.height, 3 * c().line_height(36));
+  c().draw_text(100, 100, text, s);
+  Box b = ink_box(0, 80, 600, 100 + static_cast<int>(size.height) + 10);
+  ASSERT_FALSE(b.empty());
+  EXPECT_GE(b.left, 100);
+  EXPECT_LT(b.right, 400);
+}
+
+TEST_F(CanvasTest, AlignmentAnchorsTheBlock) {
+  TextStyle s;
+  s.size = 50;
+  s.bold = true;
+  s.halign = HAlign::Center;
+  s.valign = VAlign::Middle;
+  c().draw_text(540, 500, "CENTRED", s);
+  Box b = ink_box(200, 400, 880, 600);
+  ASSERT_FALSE(b.empty());
+  EXPECT_NEAR((b.left + b.right) / 2.0, 540, 3);
+  EXPECT_NEAR((b.top + b.bottom) / 2.0, 500, 8);
+
+  s.halign = HAlign::Right;
+  s.valign = VAlign::Bottom;
+  c().draw_text(1000, 900, "RIGHT", s);
+  Box r = ink_box(600, 780, 1080, 920);
+  ASSERT_FALSE(r.empty());
+  EXPECT_NEAR(r.right, 1000, 4);
+  EXPECT_LT(r.bottom, 900);
+}
+
+TEST_F(CanvasTest, SavesAPngThatLoadsBack) {
+  testing::TempDir dir;
+  c().fill_rect(10, 10, 20, 20, Color{255, 0, 0, 255});
+  const std::string path = dir.file("frame.png");
+  ASSERT_TRUE(c().save_png(path));
+  SDL_Surface* img = IMG_Load(path.c_str());
+  ASSERT_NE(img, nullptr) << IMG_GetError();
+  EXPECT_EQ(img->w, kViewWidth);
+  EXPECT_EQ(img->h, kViewHeight);
+  SDL_FreeSurface(img);
+  EXPECT_FALSE(c().save_png(dir.file("no/such/folder/frame.png")));
+}
+
+TEST_F(CanvasTest, DpiIsConfigurableOffscreen) {
+  EXPECT_DOUBLE_EQ(c().dpi().horizontal, 120);
+  c().set_dpi(240, 240);
+  EXPECT_DOUBLE_EQ(c().dpi().vertical, 240);
+  c().set_dpi(120, 120);
+}
+
+}  // namespace
+}  // namespace tarvolin
