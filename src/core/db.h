@@ -170,6 +170,11 @@ struct Db {
   IngaggioTable grid_ingaggio;
   AcquistoTable grid_acquisto;
 
+  // A table parked as its stored text stands here while the table is released.
+  std::string GRID_ACQUISTO, GRID_CAT, GRID_CHAMP, GRID_COACH, GRID_GIOR, GRID_INGAGGIO,
+      GRID_INJ, GRID_LINEUP, GRID_MATCH, GRID_NATION, GRID_NEW, GRID_PLAYER, GRID_SPONSOR,
+      GRID_STAT, GRID_TEAM;
+
   // Tips in English, Italian and Spanish.
   std::vector<std::string> suggerimenti0, suggerimenti1, suggerimenti2;
 

@@ -6,6 +6,7 @@
 
 #include "core/db.h"
 #include "platform/random.h"
+#include "platform/system_services.h"
 #include "promo/reward_card.h"
 
 namespace tarvolin {
@@ -15,6 +16,13 @@ struct Game {
   Random rng;
   // Reward cards on their way to the balances; the hub animates and credits them.
   std::vector<RewardCard> reward_cards;
+  // The plain system message window and the browser; none in bare tests.
+  SystemServices* sys = nullptr;
 };
+
+// Shows a plain system message when the game has a window or a recorder.
+inline void show_system_message(Game& g, std::string_view text) {
+  if (g.sys) g.sys->show_system_message(text);
+}
 
 }  // namespace tarvolin

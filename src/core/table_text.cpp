@@ -1,0 +1,97 @@
+#include "core/table_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace tarvolin {
+namespace {
+
+void append_number(std::string& out, double v) {
+  char buf[40];
+  std::to_chars_result r;
+  if (v == std::floor(v) && std::fabs(v) < 9.0e15) {
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+  } else {
+    r = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
+  }
+  out.append(buf, r.ptr);
+}
+
+bool read_int(std::string_view s, size_t& at, char stop, long long& value) {
+  size_t end = s.find(stop, at);
+  if (end == std::string_view::npos || end == at) return false;
+  auto r = std::from_chars(s.data() + at, s.data() + end, value);
+  if (r.ec != std::errc() || r.ptr != s.data() + end) return false;
+  at = end + 1;
+  return true;
+}
+
+}  // namespace
+
+std::string table_to_text(const Table& t) {
+  std::string out;
+  out.reserve(static_cast<size_t>(t.width()) * t.height() * 6 + 32);
+  out += "TBL1 ";
+  append_number(out, t.width());
+  out += ' ';
+  append_number(out, t.height());
+  out += '|';
+  for (int r = 0; r < t.height(); ++r) {
+    for (int c = 0; c < t.width(); ++c) {
+      const Cell& cell = t.at(c, r);
+      if (cell.is_text()) {
+        const std::string& s = cell.raw_text();
+        out += 's';
+        append_number(out, static_cast<double>(s.size()));
+        out += ':';
+        out += s;
+      } else {
+        out += 'n';
+        append_number(out, cell.raw_number());
+        out += ';';
+      }
+    }
+  }
+  return out;
+}
+
+std::optional<Table> table_from_text(std::string_view s) {
+  if (s.substr(0, 5) != "TBL1 ") return std::nullopt;
+  size_t at = 5;
+  long long width = 0, height = 0;
+  if (!read_int(s, at, ' ', width) || !read_int(s, at, '|', height)) return std::nullopt;
+  if (width < 0 || height < 0 || width > kMaxStoredWidth || height > kMaxStoredRows)
+    return std::nullopt;
+  // Every cell takes at least two characters: a shorter text cannot hold the table.
+  if (static_cast<unsigned long long>(width * height) * 2 > s.size()) return std::nullopt;
+  Table t(static_cast<int>(width), static_cast<int>(height));
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) {
+      if (at >= s.size()) return std::nullopt;
+      char kind = s[at++];
+      if (kind == 'n') {
+        size_t end = s.find(';', at);
+        if (end == std::string_view::npos) return std::nullopt;
+        double v = 0;
+        auto res = std::from_chars(s.data() + at, s.data() + end, v);
+        if (res.ec != std::errc() || res.ptr != s.data() + end || !std::isfinite(v))
+          return std::nullopt;
+        t.set(c, r, v);
+        at = end + 1;
+      } else if (kind == 's') {
+        long long len = 0;
+        if (!read_int(s, at, ':', len) || len < 0 || static_cast<size_t>(len) > s.size() - at)
+          return std::nullopt;
+        t.set(c, r, std::string(s.substr(at, static_cast<size_t>(len))));
+        at += static_cast<size_t>(len);
+      } else {
+        return std::nullopt;
+      }
+    }
+  }
+  if (at != s.size()) return std::nullopt;
+  return t;
+}
+
+}  // namespace tarvolin
