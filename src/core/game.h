@@ -18,6 +18,8 @@ struct Game {
   std::vector<RewardCard> reward_cards;
   // The plain system message window and the browser; none in bare tests.
   SystemServices* sys = nullptr;
+  // A career was built or loaded in this run: the next new career starts afresh.
+  bool career_in_memory = false;
 };
 
 // Shows a plain system message when the game has a window or a recorder.

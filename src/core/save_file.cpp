@@ -266,6 +266,7 @@ LoadResult load_game(Game& g, const std::string& path, const std::function<bool(
   for (int k = 0; k < 12; ++k) table_of(db, saved_tables()[k]) = std::move(s.tables[k]);
   db.pause = 0;  // a game saved under a dialog must still answer taps
   db.Ads_Partita = 1;
+  g.career_in_memory = true;
   result.kind = LoadResult::Kind::loaded;
   result.room = s.room;
   return result;
