@@ -212,3 +212,27 @@ TEST_F(Playoffs, UserTitleStrengthensTheRivalsAndTheCaptainParades) {
 
 }  // namespace
 }  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+TEST_F(Playoffs, EmptySemiFinalOrFinalPlacesAreSkipped) {
+  Inizializzazione_Playoff(g);
+  play_from(0, true);
+  Playoff_Gara3Turno1(g);
+  // One quarter-final winner vanishes (say, its row was refilled): semi-final 1 has one club.
+  g.db.grid_team.set(TeamCol::playoff, club_at(5, 4), 0.0);
+  Playoff_Turno2(g);
+  ASSERT_EQ(g.db.tot_match, 40);  // only semi-final 2 is booked
+  EXPECT_EQ(fixture(38, MatchCol::blocco), 2);
+  play_from(38, true);
+  Playoff_Gara3Turno2(g);
+  Playoff_Turno3(g);
+  EXPECT_EQ(g.db.tot_match, 40);  // no final with one finalist
+  Playoff_Fine_A(g);
+  Playoff_Fine_Fine(g);
+  for (int t = 0; t < 92; ++t) EXPECT_EQ(team(TeamCol::playoff, t), 0);
+}
+
+}  // namespace
+}  // namespace tarvolin
