@@ -38,6 +38,16 @@ bool ability_fits(const PlayerTable& p, int row, int ab) {
   }
 }
 
+// No pending offer, no pre-contract and no loan.
+void clear_offer_and_transfers(PlayerTable& p, int row) {
+  p.set(PlayerCol::impegnato, row, 0.0);
+  p.set(PlayerCol::futuro, row, kNoClub);
+  p.set(PlayerCol::futurst, row, 0.0);
+  p.set(PlayerCol::futursc, row, 0.0);
+  p.set(PlayerCol::pres, row, kNoClub);
+  p.set(PlayerCol::dur_pre, row, 0.0);
+}
+
 // The steps shared by a fresh player and a refilled row; `fresh` tells them apart.
 void generate(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int giovane, int row,
               bool fresh) {
@@ -119,12 +129,7 @@ void generate(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int
     p.set(PlayerCol::ab, row, ability_fits(p, row, ab) ? ab : 0);
   }
 
-  p.set(PlayerCol::impegnato, row, 0.0);
-  p.set(PlayerCol::futuro, row, kNoClub);
-  p.set(PlayerCol::futurst, row, 0.0);
-  p.set(PlayerCol::futursc, row, 0.0);
-  p.set(PlayerCol::pres, row, kNoClub);
-  p.set(PlayerCol::dur_pre, row, 0.0);
+  clear_offer_and_transfers(p, row);
   p.set(PlayerCol::inj, row, kAvailable);
   p.set(PlayerCol::dd_inj, row, 0.0);
 
@@ -182,13 +187,8 @@ void Rendi_Gioc_Free(Game& g, int row) {
   p.set(PlayerCol::prezzo, row, 0.0);
   p.set(PlayerCol::stip, row, 0.0);
   p.set(PlayerCol::scadenza, row, 0.0);
-  p.set(PlayerCol::impegnato, row, 0.0);
   p.set(PlayerCol::stato, row, 0.0);
-  p.set(PlayerCol::futuro, row, kNoClub);
-  p.set(PlayerCol::futurst, row, 0.0);
-  p.set(PlayerCol::futursc, row, 0.0);
-  p.set(PlayerCol::pres, row, kNoClub);
-  p.set(PlayerCol::dur_pre, row, 0.0);
+  clear_offer_and_transfers(p, row);
 }
 
 }  // namespace tarvolin
