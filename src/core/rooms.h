@@ -1,0 +1,29 @@
+// The fixed numbers of the game's screens. The save file stores the number of
+// the screen that was showing, so a number never changes once given; none from
+// which the game can be saved is 0.
+#pragma once
+
+namespace tarvolin {
+
+enum Room : int {
+  kRoomNone = 0,
+  kRoomStartup = 1,
+  kRoomMainMenu = 2,
+  kRoomHub = 3,
+  kRoomNewCoach = 4,
+  kRoomLoading = 5,
+  kRoomChampionshipChoice = 6,
+  kRoomTeamChoice = 7,
+  kRoomCallUp = 8,
+  kRoomLiveMatch = 9,
+  kRoomSponsorChoice = 10,
+  kRoomLevelUp = 11,
+  kRoomCurrency = 12,
+};
+
+// The screens a saved game may reopen.
+inline bool is_saved_room(int room) {
+  return room == kRoomHub || room == kRoomSponsorChoice || room == kRoomLevelUp;
+}
+
+}  // namespace tarvolin

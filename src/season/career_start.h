@@ -1,0 +1,20 @@
+// The start of a new career, when the user confirms his club.
+#pragma once
+
+#include "core/game.h"
+
+namespace tarvolin {
+
+// Files the new coach's news, frees the club's coach, creates the user's coach
+// and puts him in charge, takes 10 per cent of the club's finances, sets every
+// coach's wage, clears the free agents' prices and grants one diamond.
+void Inizio_Partita(Game& g);
+
+// Every coach's wanted wage from his overall; paid when he has a club.
+void Ini_Coach(Game& g);
+// Free agents: not declared and no asking price.
+void Azzera_Prezzo(Game& g);
+// Recounts every club's players.
+void N_Gioc(Game& g);
+
+}  // namespace tarvolin
