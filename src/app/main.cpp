@@ -1,11 +1,16 @@
-// The game: one window, the runtime's frame loop, and a fresh runtime when the game asks to
-// restart (its way back to the main menu).
+// The game: one window, the runtime's frame loop, and a fresh runtime and state
+// object when the game asks to restart (its way back to the main menu).
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/startup_room.h"
+#include "core/game.h"
+#include "core/startup.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
+#include "platform/sdl_system_services.h"
+#include "ui/state_object.h"
 
 int main() {
   std::string error;
@@ -16,8 +21,13 @@ int main() {
   }
   if (!canvas->fonts_ok())
     std::fprintf(stderr, "tarvolin: the fonts were not found; texts will not show\n");
+  tarvolin::SdlSystemServices services(canvas->window());
   for (;;) {
+    auto game = std::make_unique<tarvolin::Game>();
+    game->sys = &services;
     tarvolin::Runtime runtime(canvas.get());
+    runtime.create<tarvolin::StateObject>(*game);
+    tarvolin::Create_Db(*game);
     tarvolin::register_startup_room(runtime);
     runtime.goto_room(tarvolin::kStartupRoom);
     runtime.run();

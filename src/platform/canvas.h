@@ -82,6 +82,8 @@ class Canvas {
   bool is_window() const { return backend_ == Backend::Window; }
   // True when both shipped fonts were found; without them text draws nothing.
   bool fonts_ok() const;
+  // The window of the window backend (null offscreen), for the system message window.
+  SDL_Window* window() const { return window_; }
 
   // Window: what the display reports (120 each when it reports nothing). Offscreen: what
   // set_dpi said, 120 by default.

@@ -1,0 +1,78 @@
+// Off-screen matches per second: both call-ups, every tick and the booking of whole fixtures
+// between the seed world's clubs, on one core. Each iteration is one fixture of a fixed
+// rotation of pairings, after the day's rest of its two clubs (condition back to 100).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/game.h"
+#include "data/reference_tables.h"
+#include "data/seed_clubs.h"
+#include "data/seed_coaches.h"
+#include "data/seed_players.h"
+#include "match/off_screen_match.h"
+#include "season/fixtures.h"
+
+namespace tarvolin {
+namespace {
+
+constexpr int kClubs = 92;
+
+// The seed world of a new career: clubs, coaches, the seed players and the young players and
+// free agents generated beside them.
+void build_world(Game& g) {
+  Db& db = g.db;
+  g.rng.seed(2017);
+  Cat_Db3(g);
+  Nat_Db4(g);
+  Inj_Db5(g);
+  Chamo_Db6(g);
+  Gior_Db8(g);
+  Team_Line_Db7(g);
+  Coach_Db10(g);
+  Player_Db11(g);
+  db.grid_match.create(0);
+  db.tot_match = 0;
+  db.grid_new.create(0);
+  db.tot_news = 0;
+  db.squadra_id = 100;
+}
+
+void BM_OffScreenMatch(benchmark::State& state) {
+  Game g;
+  build_world(g);
+  Db& db = g.db;
+  // One fixture per pairing of a round-robin-like rotation, played again and again.
+  std::vector<int> rows;
+  for (int k = 0; k < kClubs; ++k) {
+    NewFixture f;
+    f.casa = k;
+    f.ospiti = (k * 37 + 11) % kClubs == k ? (k + 1) % kClubs : (k * 37 + 11) % kClubs;
+    f.champ = static_cast<int>(db.grid_team.num(TeamCol::champ, k));
+    rows.push_back(append_fixture(g, f));
+  }
+  std::vector<std::vector<int>> squads(kClubs);
+  for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
+    const int club = static_cast<int>(db.team_from_player(id));
+    if (club >= 0 && club < kClubs) squads[club].push_back(id);
+  }
+  MatchState st;
+  size_t next = 0;
+  for (auto _ : state) {
+    const int row = rows[next];
+    next = (next + 1) % rows.size();
+    // The day's rest before the next game of these two clubs.
+    for (MatchCol side : {MatchCol::casa, MatchCol::ospiti})
+      for (int id : squads[static_cast<int>(db.grid_match.num(side, row))])
+        db.grid_player.set(PlayerCol::cond, id, 100.0);
+    db.grid_match.set(MatchCol::svolta, row, 0.0);
+    play_off_screen_fixture(g, row, st, nullptr);
+    benchmark::DoNotOptimize(st.pti_casa);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("matches");
+}
+BENCHMARK(BM_OffScreenMatch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarvolin

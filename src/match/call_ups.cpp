@@ -1,0 +1,219 @@
+#include "match/call_ups.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/rounding.h"
+
+namespace tarvolin {
+
+namespace {
+
+constexpr LineupCol kSlots[11] = {LineupCol::spare0,   LineupCol::starter1, LineupCol::starter2,
+                                  LineupCol::starter3, LineupCol::starter4, LineupCol::starter5,
+                                  LineupCol::reserve1, LineupCol::reserve2, LineupCol::reserve3,
+                                  LineupCol::reserve4, LineupCol::reserve5};
+
+struct Ranked {
+  int id = -1;
+  double score = 0;
+};
+
+// The working ranking, positions 1..n (index 0 unused).
+struct Ranking {
+  std::vector<Ranked> pos;
+  int n = 0;
+
+  int role(const Db& db, int k) const {
+    return k >= 1 && k <= n ? static_cast<int>(db.ruolo_from_player(pos[k].id)) : 0;
+  }
+  void swap(int a, int b) { std::swap(pos[a], pos[b]); }
+};
+
+// The highest-id available free agent, or -1.
+int last_free_agent(const Db& db) {
+  for (int id = std::min(count_of(db.tot_player), db.grid_player.height()) - 1; id >= 0; --id)
+    if (db.team_from_player(id) == kNoClub && db.inj_from_player(id) == kAvailable) return id;
+  return -1;
+}
+
+void mark_called_up(Db& db, int id) {
+  const double cond = db.cond_from_player(id);
+  if (cond < 100) {
+    db.grid_player.set(PlayerCol::inj, id, kCalledUpTired);
+    db.grid_player.set(PlayerCol::dd_inj, id, cond);
+  }
+}
+
+// Step 2's ranking entry of one of the club's players. A tired mark can only be left by an
+// earlier call-up of this club for the same game (the booking clears every mark), so it is
+// taken back first: the condition it kept has not moved since.
+Ranked rank_entry(Db& db, int id) {
+  if (db.inj_from_player(id) == kCalledUpTired) {
+    db.grid_player.set(PlayerCol::inj, id, kAvailable);
+    db.grid_player.set(PlayerCol::dd_inj, id, 0.0);
+  }
+  double score = db.ovr_from_player(id);
+  if (db.cond_from_player(id) < 50) score *= 0.01;
+  if (db.inj_from_player(id) != kAvailable) score = 0.001;
+  return {id, score};
+}
+
+// One pass over the player table finds the players of up to two clubs, in id order.
+void gather(Db& db, int club_a, int club_b, std::vector<Ranked>& a, std::vector<Ranked>& b) {
+  const PlayerTable& t = db.grid_player;
+  const int players = std::min(count_of(db.tot_player), t.height());
+  for (int id = 0; id < players; ++id) {
+    // Rows lie far apart in memory; asking for a later one early hides the wait.
+    if (id + 8 < players) __builtin_prefetch(&t.at(PlayerCol::team, id + 8));
+    const Cell& cell = t.at(PlayerCol::team, id);
+    const double team = cell.is_text() ? cell.number() : cell.raw_number();
+    if (team == club_a) a.push_back(rank_entry(db, id));
+    if (team == club_b && club_b != club_a) b.push_back(rank_entry(db, id));
+  }
+}
+
+void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
+  Db& db = g.db;
+
+  // 1. Clear.
+  for (int s = 1; s <= 10; ++s) db.grid_lineup.set(kSlots[s], club, kNoPlayer);
+
+  // 2. Rank by score, high to low; on equal scores the higher id (met later) goes above.
+  Ranking r;
+  r.pos.swap(ranked);
+  r.n = static_cast<int>(r.pos.size()) - 1;
+  // An insertion, as the ranking is built: a handful of players, and no buffer to allocate.
+  for (int k = 2; k <= r.n; ++k) {
+    const Ranked x = r.pos[k];
+    int j = k - 1;
+    for (; j >= 1; --j) {
+      const Ranked& y = r.pos[j];
+      if (!(x.score > y.score || (x.score == y.score && x.id > y.id))) break;
+      r.pos[j + 1] = y;
+    }
+    r.pos[j + 1] = x;
+  }
+
+  // 3. A role missing among the best ten may take the tenth place.
+  if (r.n > 10) {
+    bool present[6] = {};
+    for (int k = 1; k <= 10; ++k) {
+      const int role = r.role(db, k);
+      if (role >= 1 && role <= 5) present[role] = true;
+    }
+    int candidate = -1;
+    for (int role = 1; role <= 5; ++role) {
+      if (present[role]) continue;
+      for (int k = 11; k <= r.n; ++k) {
+        if (r.role(db, k) == role) {
+          candidate = k;
+          break;
+        }
+      }
+    }
+    if (candidate > 0 &&
+        db.ovr_from_player(r.pos[candidate].id) > 0.8 * db.ovr_from_player(r.pos[10].id)) {
+      r.pos[10] = r.pos[candidate];
+    }
+  }
+
+  // 4. Only the first ten take part from here on.
+  const int m = std::min(r.n, 10);
+
+  // 5. Starters by role: the last player of role j met among the five ends in position j.
+  for (int j = 1; j <= std::min(m, 5); ++j) {
+    if (r.role(db, j) == j) continue;
+    for (int k = 1; k <= std::min(m, 5); ++k)
+      if (k != j && r.role(db, k) == j) r.swap(j, k);
+  }
+
+  // 6. Reserves by role.
+  if (m > 5) {
+    for (int j = 6; j <= m; ++j) {
+      if (r.role(db, j) == j - 5) continue;
+      for (int k = 6; k <= m; ++k)
+        if (k != j && r.role(db, k) == j - 5) r.swap(j, k);
+    }
+  }
+
+  // 7. Out of role costs a fifth of the score; a better backup takes the start.
+  for (int j = 1; j <= std::min(m, 5); ++j) {
+    if (r.role(db, j) != j) r.pos[j].score -= game_round(r.pos[j].score * 0.2);
+    const int b = j + 5;
+    if (b <= m) {
+      if (r.role(db, b) != j) r.pos[b].score -= game_round(r.pos[b].score * 0.2);
+      if (r.pos[j].score < r.pos[b].score) r.swap(j, b);
+    }
+  }
+
+  // 8. A starter out of role changes place with the one standing in his role's place, when
+  // that one is out of role too.
+  for (int i = 1; i <= std::min(m, 5); ++i) {
+    const int role = r.role(db, i);
+    if (role != i && role >= 1 && role <= std::min(m, 5) && r.role(db, role) != role)
+      r.swap(i, role);
+  }
+
+  // 9. Write. Starters are always written; with fewer than five available players an
+  // unavailable one starts too, and a place with nobody at all goes to a free agent.
+  int c = 0;
+  for (int k = 1; k <= std::max(m, 5); ++k) {
+    int id = k <= m ? r.pos[k].id : -1;
+    if (id >= 0 && k > 5 && db.inj_from_player(id) != kAvailable) continue;
+    if (id < 0) {
+      id = last_free_agent(db);
+      if (id < 0) continue;
+      db.grid_player.set(PlayerCol::team, id, club);
+    }
+    mark_called_up(db, id);
+    ++c;
+    db.grid_lineup.set(kSlots[c], club, id);
+  }
+}
+
+bool is_club(const Db& db, int club) {
+  return club >= 0 && club < count_of(db.tot_team) && club < db.grid_lineup.height();
+}
+
+}  // namespace
+
+void Auto_Convocazioni(Game& g, int club) {
+  if (!is_club(g.db, club)) return;  // no club (999) has no line-up to fill
+  std::vector<Ranked> ranked(1), none;
+  ranked.reserve(32);
+  gather(g.db, club, club, ranked, none);
+  call_up(g, club, ranked);
+}
+
+void Convoca_Entrambe(Game& g, int home, int away) {
+  if (!is_club(g.db, home) || !is_club(g.db, away)) return;
+  // Neither call-up reads what the other writes (its own players, and a free agent who then
+  // belongs to the club that signed him), so one pass serves both.
+  std::vector<Ranked> a(1), b(1);
+  a.reserve(32);
+  b.reserve(32);
+  gather(g.db, home, away, a, b);
+  call_up(g, home, a);
+  call_up(g, away, b);
+}
+
+int Posto_Lineup(const Game& g, int club) {
+  for (int s = 1; s <= 10; ++s)
+    if (g.db.grid_lineup.num(kSlots[s], club) == kNoPlayer) return s;
+  return -1;
+}
+
+int Gia_Convocato(const Game& g, double player, int club) {
+  for (int s = 1; s <= 10; ++s)
+    if (g.db.grid_lineup.num(kSlots[s], club) == player) return 1;
+  return 0;
+}
+
+int Convocazione_Minima(const Game& g, int club) {
+  for (int s = 1; s <= 5; ++s)
+    if (g.db.grid_lineup.num(kSlots[s], club) == kNoPlayer) return 0;
+  return 1;
+}
+
+}  // namespace tarvolin

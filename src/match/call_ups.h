@@ -1,0 +1,24 @@
+// Call-ups: the ten players of a club's line-up row for its next game.
+#pragma once
+
+#include "core/game.h"
+
+namespace tarvolin {
+
+// Replaces the club's line-up row (slots 1..10) with the automatic call-up and marks every
+// called-up player below full condition as called up tired (500, his condition in dd_inj).
+// A club called up a second time before its game is called up as if the first call-up had
+// not happened: its tired marks are taken back first.
+void Auto_Convocazioni(Game& g, int club);
+
+// Auto_Convocazioni of the home club, then of the away club, with one pass over the players.
+void Convoca_Entrambe(Game& g, int home, int away);
+
+// First empty slot 1..10 of the club's line-up row, or -1 when all ten are filled.
+int Posto_Lineup(const Game& g, int club);
+// 1 when the player stands in one of the club's slots 1..10, else 0.
+int Gia_Convocato(const Game& g, double player, int club);
+// 1 when the five starting slots of the club hold a player, else 0.
+int Convocazione_Minima(const Game& g, int club);
+
+}  // namespace tarvolin

@@ -1,0 +1,82 @@
+// The rules every action shares: role fit with the user's handicap, the player picks, and
+// the duel frame that turns four terms into a made or failed action.
+#pragma once
+
+#include "core/game.h"
+#include "match/match_state.h"
+
+namespace tarvolin {
+
+// The share of PENALIZ that a simulated match of the user's club carries, by calendar year.
+inline double user_handicap_share(double year) {
+  if (year == 2017) return 0.45;
+  if (year == 2018) return 0.47;
+  if (year == 2019) return 0.50;
+  if (year == 2020) return 0.52;
+  if (year == 2021) return 0.57;
+  return 0.60;
+}
+
+// Role fit: rows are the starting slot a player stands in, columns his role.
+inline constexpr double kRoleFit[6][6] = {
+    {1, 1, 1, 1, 1, 1},
+    {1, 1, 0.93, 0.88, 0.80, 0.75},
+    {1, 0.93, 1, 0.93, 0.85, 0.78},
+    {1, 0.85, 0.93, 1, 0.93, 0.85},
+    {1, 0.80, 0.85, 0.93, 1, 0.93},
+    {1, 0.75, 0.80, 0.85, 0.93, 1},
+};
+
+// Role-fit factor of a match player: the table entry of the starting slot he stands in for his
+// role (1 on the bench or in his own slot), less the user's handicap for the user's players.
+inline double Controllo_Fuoriruolo(const Game& g, const MatchState& st, int player) {
+  const MatchPlayer& p = st.players[player];
+  double f = 1;
+  const int role = static_cast<int>(p.ruolo);
+  if (p.slot >= 1 && p.slot <= 5 && role >= 1 && role <= 5) f = kRoleFit[p.slot][role];
+  const Db& db = g.db;
+  if (st.club(p.side) == db.squadra_id) {
+    const bool simulated = db.simulazione != 0 || db.questalasimulo != 0;
+    f -= simulated ? db.PENALIZ * user_handicap_share(db.anno_curr) : db.PENALIZ;
+  }
+  return f;
+}
+
+// Carrier of a new possession: a slot 1..5 of the side, the middle three twice as likely.
+void Palla_Giocatore_Altra(Game& g, MatchState& st, int side);
+// The holder's marker: the opponent in the same slot, a reserve slot counting as the one it
+// backs up.
+void Senza_Palla_Altra(MatchState& st, int holder);
+int Difesa_Blocco_Altra(const MatchState& st, int player);
+// The receiver of a completed pass, never the passer; live, the preferred scorer gets a
+// quarter of the passes of the others.
+void A_Chi_Passo_Altra(Game& g, MatchState& st, int passer);
+// The screener: a teammate in slots 1..5 other than the handler.
+int Chi_Blocca_Altra(Game& g, MatchState& st, int handler);
+
+// The closer's late factors count from the 562nd tick on.
+inline bool is_late(const MatchState& st) { return st.minuti_rimanenti > kLateTick; }
+inline bool closer_now(const MatchState& st, const MatchPlayer& p) {
+  return p.ab == 7 && is_late(st);
+}
+
+// The frame's last steps over terms already bent by abilities, role fit and condition: the
+// equalisers e1 and e2 (e1 first), the home bonus and coach terms on A1 and B1, then the
+// threshold with its own draw. The action succeeds when threshold <= attack.
+struct DuelOutcome {
+  double threshold = 0;
+  double attack = 0;  // A1 + A2 + e1
+  bool success() const { return threshold <= attack; }
+};
+DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& attacker,
+                   const MatchPlayer& defender, double a1, double a2, double b1, double b2);
+
+// Live only: hands one comment line to the commentary.
+inline void comment(MatchState& st, int situation, int p1 = kNobody, int p2 = kNobody,
+                    double made = -1, double attempts = -1) {
+  if (st.live && st.commentary != nullptr && st.finequarti == 0)
+    st.commentary->COMMENTATORE(situation, p1 == kNobody ? -1 : st.id_of(p1),
+                                p2 == kNobody ? -1 : st.id_of(p2), made, attempts);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,20 @@
+// Fatigue on court, recovery on the bench, break lifts and minutes, once per tick or break.
+#pragma once
+
+#include "core/game.h"
+#include "match/match_state.h"
+
+namespace tarvolin {
+
+// Condition of the five on court of each side falls; home first.
+void Affaticamento(Game& g, MatchState& st);
+// Condition of the reserves rises, capped for a player called up tired; home first.
+void Defaticamento(Game& g, MatchState& st);
+// A sixteenth of a minute for each of the ten on court.
+void Conteggio_Minuti(Game& g, MatchState& st);
+// The small lift of the first and third quarter breaks and of a live time-out.
+void Fine_1Quarto(Game& g, MatchState& st);
+// The half-time lift.
+void Fine_2Quarto(Game& g, MatchState& st);
+
+}  // namespace tarvolin

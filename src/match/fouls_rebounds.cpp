@@ -1,0 +1,99 @@
+#include "match/fouls_rebounds.h"
+
+#include "match/draws.h"
+#include "match/duel.h"
+#include "match/shots.h"
+
+namespace tarvolin {
+
+namespace {
+
+// 1..20 with the two ends half as likely; the big men's slots take more of it.
+int rebound_slot(Game& g) {
+  const int v = static_cast<int>(rr(g, 19)) + 1;
+  if (v <= 2) return 1;
+  if (v <= 5) return 2;
+  if (v <= 9) return 3;
+  if (v <= 14) return 4;
+  return 5;
+}
+
+// Box-out + jumping + body + positioning of one rebounder.
+double rebound_total(const Game& g, MatchState& st, int idx, double positioning) {
+  const MatchPlayer& p = st.players[idx];
+  double box = p.tagliafuori;
+  if (p.ab == 1) box = round_nonneg(box * 1.195);
+  double jump = p.elevazione;
+  if (closer_now(st, p)) jump = round_nonneg(jump * 1.4);
+  const double body = p.altezza / 15 + p.peso / 15;
+  if (st.istruzione1 != 0 && st.club(p.side) == g.db.squadra_id) {
+    box = round_nonneg(box * 1.1);
+    jump = round_nonneg(jump * 1.1);
+  }
+  const double fit = Controllo_Fuoriruolo(g, st, idx);
+  box *= fit;
+  jump *= fit;
+  const double cond = st.cond(idx);
+  box *= cond / 100;
+  jump *= cond / 100;
+  return box + jump + body + positioning;
+}
+
+}  // namespace
+
+void Fallo_Altra(Game& g, MatchState& st, int holder, int marker) {
+  const double d = st.difficolta;
+  const double d1 = rr(g, 25);
+  const double d2 = rr(g, 20);
+  const double e1 = rr(g, 6 + d) + 1;
+  const double e2 = rr(g, 6 + d) + 1;
+  MatchPlayer& h = st.players[holder];
+  const MatchPlayer& m = st.players[marker];
+  int fouler;
+  if (h.intelligenza + d1 + e1 > m.intelligenza + d2 + e2) {
+    fouler = marker;
+    Fallo_Personale(g, st, fouler, kDefensiveFoul, holder, marker);
+  } else {
+    // An offensive foul is always a lost ball, even when the foul itself is not counted.
+    fouler = holder;
+    h.stats[kStatTurnovers] += 1;
+    Fallo_Personale(g, st, fouler, kOffensiveFoul, holder, marker);
+  }
+  st.palla = st.players[fouler].side + 1;
+}
+
+void Rimbalzo_Altra(Game& g, MatchState& st) {
+  const int shooter = st.gioc_poss;
+  const int shooting_side = st.players[shooter].side;
+  st.palla = shooting_side + 1;
+
+  const int h = st.lineup[kHome][rebound_slot(g)];
+  const int w = st.lineup[kAway][rebound_slot(g)];
+  // The positioning draws are made home first, then away; the shooter's side starts 2 up
+  // on its draw, the other side 6.
+  const double pos_home = (shooting_side == kHome ? 2 : 6) + rr(g, 25);
+  const double pos_away = (shooting_side == kAway ? 2 : 6) + rr(g, 25);
+
+  double home = rebound_total(g, st, h, pos_home);
+  double away = rebound_total(g, st, w, pos_away);
+  if (home == away) {
+    if (uniform(g, 1) > 0.5) {
+      away += 1;
+    } else {
+      home += 1;
+    }
+  }
+  const int winner = home > away ? h : w;
+  st.gioc_poss = winner;
+  st.players[winner].stats[kStatRebounds] += 1;
+  if (st.players[winner].side == shooting_side) {
+    comment(st, kOffensiveRebound, winner);
+    st.situazione = 10;
+  } else {
+    st.palla = st.players[winner].side + 1;
+    comment(st, kDefensiveRebound, winner, shooter);
+    st.situazione = 1;
+  }
+}
+
+}  // namespace tarvolin

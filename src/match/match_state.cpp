@@ -1,0 +1,274 @@
+#include "match/match_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvolin {
+
+namespace {
+
+constexpr LineupCol kSlots[11] = {LineupCol::spare0,   LineupCol::starter1, LineupCol::starter2,
+                                  LineupCol::starter3, LineupCol::starter4, LineupCol::starter5,
+                                  LineupCol::reserve1, LineupCol::reserve2, LineupCol::reserve3,
+                                  LineupCol::reserve4, LineupCol::reserve5};
+
+// Returns the player's condition, which the state keeps in its slot rows.
+double load_player(const Db& db, MatchPlayer& p, double id) {
+  const PlayerTable& t = db.grid_player;
+  const int row = row_of(id);
+  p = MatchPlayer{};
+  // An empty slot's stand-in sits at 5, where neither fatigue nor recovery moves him.
+  if (id == kNoPlayer || row < 0 || row >= t.height()) return 5;
+  p.id = id;
+  p.ruolo = t.num(PlayerCol::ruolo, row);
+  p.ovr = t.num(PlayerCol::ovr, row);
+  p.altezza = t.num(PlayerCol::altezza, row);
+  p.peso = t.num(PlayerCol::peso, row);
+  p.tirolibero = t.num(PlayerCol::tirolibero, row);
+  p.tiroinside = t.num(PlayerCol::tiroinside, row);
+  p.tirooutside = t.num(PlayerCol::tirooutside, row);
+  p.tiro3 = t.num(PlayerCol::tiro3, row);
+  p.palleggio = t.num(PlayerCol::palleggio, row);
+  p.passaggio = t.num(PlayerCol::passaggio, row);
+  p.difesa = t.num(PlayerCol::difesa, row);
+  p.stoppata = t.num(PlayerCol::stoppata, row);
+  p.velocita = t.num(PlayerCol::velocita, row);
+  p.elevazione = t.num(PlayerCol::elevazione, row);
+  p.tagliafuori = t.num(PlayerCol::tagliafuori, row);
+  p.intelligenza = t.num(PlayerCol::intelligenza, row);
+  p.visione = t.num(PlayerCol::visione, row);
+  p.intuito = t.num(PlayerCol::intuito, row);
+  p.ab = static_cast<int>(t.num(PlayerCol::ab, row));
+  p.resistenza = t.num(PlayerCol::resistenza, row);
+  p.inj = t.num(PlayerCol::inj, row);
+  p.dd_inj = t.num(PlayerCol::dd_inj, row);
+  return t.num(PlayerCol::cond, row);
+}
+
+// A stamina of 0 is replaced by 5 for good when the first tick's fatigue or bench recovery
+// meets the player, which every called-up player meets before anything reads his stamina.
+void derive(MatchPlayer& p) {
+  if (p.resistenza == 0) p.resistenza = 5;
+  p.fatigue_step = 9.09 / p.resistenza;
+  p.bench_gain = 0.06 * p.resistenza / (p.side == kHome ? 9 : 8);
+  for (int slot = 1; slot <= 5; ++slot) {
+    const double steps = std::fabs(p.ruolo - slot);
+    p.slot_fit[slot] = p.ovr * (1 - steps * 0.06);
+    p.bench_fit[slot] = p.ovr * (1 - steps * 0.07);
+  }
+}
+
+int row_index(const MatchPlayer& p) { return p.side * 5 + (p.slot <= 5 ? p.slot - 1 : p.slot - 6); }
+
+constexpr double kNoLimit = -1;  // below every condition: no gain
+
+}  // namespace
+
+double MatchState::minutes(int idx) const {
+  const MatchPlayer& p = players[idx];
+  return p.stats[kStatMinutes] + (p.slot <= 5 ? rows.court_minutes[row_index(p)] : 0);
+}
+
+void MatchState::set_cond(int idx, double value) {
+  const MatchPlayer& p = players[idx];
+  const int k = row_index(p);
+  (p.slot <= 5 ? rows.court_cond[k] : rows.bench_cond[k]) = value;
+}
+
+void MatchState::place(int idx) {
+  const MatchPlayer& p = players[idx];
+  const int k = row_index(p);
+  if (p.slot <= 5) {
+    const double s = surcharge[p.side];
+    rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.resistenza;
+    return;
+  }
+  // The bench rule in one line: cond := min(cond < limit ? cond + gain : cond, cap), after
+  // the floor of 5. A tired player gains while below his call-up condition (and 100) and never
+  // ends above it; an available one up to 100; anyone else gains nothing.
+  rows.bench_gain[k] = p.is_player() ? p.bench_gain : 0;
+  if (p.is_player() && p.inj == kAvailable) {
+    rows.bench_limit[k] = 100;
+    rows.bench_cap[k] = 100;
+  } else if (p.is_player() && p.inj == kCalledUpTired) {
+    rows.bench_limit[k] = std::min(p.dd_inj, 100.0);
+    rows.bench_cap[k] = std::min(p.dd_inj, 100.0);
+  } else {
+    rows.bench_limit[k] = kNoLimit;
+    rows.bench_cap[k] = 100;
+  }
+}
+
+void MatchState::set_status(int idx, double inj) {
+  players[idx].inj = inj;
+  place(idx);
+  invalidate_checks(players[idx].side);
+}
+
+void MatchState::set_surcharge(int side, double s) {
+  surcharge[side] = s;
+  for (int slot = 1; slot <= 5; ++slot) place(lineup[side][slot]);
+}
+
+void MatchState::exchange(int side, int slot_a, int slot_b) {
+  const int a = lineup[side][slot_a];
+  const int b = lineup[side][slot_b];
+  const double cond_a = cond(a);
+  const double cond_b = cond(b);
+  // Whoever leaves the court takes his spell's minutes with him; a new spell starts at 0.
+  for (int idx : {a, b}) {
+    MatchPlayer& p = players[idx];
+    if (p.slot > 5) continue;
+    double& spell = rows.court_minutes[row_index(p)];
+    p.stats[kStatMinutes] += spell;
+    spell = 0;
+  }
+  lineup[side][slot_a] = b;
+  lineup[side][slot_b] = a;
+  players[b].slot = slot_a;
+  players[a].slot = slot_b;
+  set_cond(a, cond_a);
+  set_cond(b, cond_b);
+  place(a);
+  place(b);
+  refresh_lineup_flags(*this, side);
+  invalidate_checks(side);
+}
+
+int MatchState::index_of(double player_id) const {
+  if (player_id == kNoPlayer) return kNobody;
+  for (int i = 0; i < static_cast<int>(players.size()); ++i)
+    if (players[i].id == player_id) return i;
+  return kNobody;
+}
+
+double difficolta_for(double competition) {
+  switch (static_cast<int>(competition)) {
+    case 0:
+    case 1:
+    case 501:
+    case 502:
+    case 1003:
+      return 49;
+    case 2:
+    case 503:
+    case 510:
+    case 1002:
+      return 59;
+    case 3:
+    case 504:
+    case 511:
+      return 70;
+    case 4:
+    case 505:
+    case 512:
+    case 1000:
+    case 1001:
+      return 81;
+    case 5:
+    case 506:
+    case 513:
+      return 91;
+    default:
+      return 49;
+  }
+}
+
+const char* competition_name(double competition, double language) {
+  const int l = language == 1 ? 1 : language == 2 ? 2 : 0;
+  struct Names {
+    int code;
+    const char* text[3];
+  };
+  static constexpr Names kNames[] = {
+      {0, {"First Division Gir.A", "Prima Divisione Gir.A", "Primera Division Gir.A"}},
+      {1, {"First Division Gir.B", "Prima Divisione Gir.B", "Primera Division Gir.B"}},
+      {2, {"League D", "Serie D", "Liga D"}},
+      {3, {"League C", "Serie C", "Liga C"}},
+      {4, {"League B", "Serie B", "Liga B"}},
+      {5, {"League A", "Serie A", "Liga A"}},
+      {501, {"Playoff First Div.Gr.A", "Playoff Prima Div.Gir.A", "Playoff Primera Div.Gir.A"}},
+      {502, {"Playoff First Div.Gr.B", "Playoff Prima Div.Gir.B", "Playoff Primera Div.Gir.B"}},
+      {503, {"Playoff League D", "Playoff Serie D", "Playoff Liga D"}},
+      {504, {"Playoff League C", "Playoff Serie C", "Playoff Liga C"}},
+      {505, {"Playoff League B", "Playoff Serie B", "Playoff Liga B"}},
+      {506, {"Playoff League A", "Playoff Serie A", "Playoff Liga A"}},
+      {510, {"Playout League D", "Playout Serie D", "Playout Liga D"}},
+      {511, {"Playout League C", "Playout Serie C", "Playout Liga C"}},
+      {512, {"Playout League B", "Playout Serie B", "Playout Liga B"}},
+      {513, {"Playout League A", "Playout Serie A", "Playout Liga A"}},
+      {1000, {"Universal Cup", "Universal Cup", "Universal Cup"}},
+      {1001, {"Paradiso Cup", "Paradiso Cup", "Paradiso Cup"}},
+      {1002, {"Purgatorio Cup", "Purgatorio Cup", "Purgatorio Cup"}},
+      {1003, {"Inferno Cup", "Inferno Cup", "Inferno Cup"}},
+  };
+  for (const Names& n : kNames)
+    if (n.code == competition) return n.text[l];
+  return "";
+}
+
+void init_match_state(Game& g, MatchState& st, int row) {
+  const Db& db = g.db;
+  st = MatchState{};
+  st.match_curr = row;
+  st.id_c = db.grid_match.num(MatchCol::casa, row);
+  st.id_o = db.grid_match.num(MatchCol::ospiti, row);
+  st.COCC = db.coach_from_team(st.id_c);
+  st.COCO = db.coach_from_team(st.id_o);
+  st.difficolta = difficolta_for(db.champ_from_match(row));
+  if (st.COCC != kNoClub) {
+    st.att_casa = db.att_from_coach(st.COCC) / 100;
+    st.dif_casa = db.dif_from_coach(st.COCC) / 100;
+  }
+  if (st.COCO != kNoClub) {
+    st.att_ospiti = db.att_from_coach(st.COCO) / 100;
+    st.dif_ospiti = db.dif_from_coach(st.COCO) / 100;
+  }
+  for (int side = kHome; side <= kAway; ++side) {
+    const int club = row_of(st.club(side));
+    for (int slot = 1; slot <= 10; ++slot) {
+      const int idx = side * 10 + slot - 1;
+      MatchPlayer& p = st.players[idx];
+      const double cond = load_player(db, p, db.grid_lineup.num(kSlots[slot], club));
+      p.side = side;
+      p.slot = slot;
+      if (p.is_player()) derive(p);
+      st.lineup[side][slot] = idx;
+      st.set_cond(idx, cond);
+      st.place(idx);
+    }
+    refresh_lineup_flags(st, side);
+  }
+}
+
+void sync_match_to_tables(Game& g, const MatchState& st) {
+  Db& db = g.db;
+  for (int i = 0; i < static_cast<int>(st.players.size()); ++i) {
+    const MatchPlayer& p = st.players[i];
+    if (!p.is_player()) continue;
+    const int row = row_of(p.id);
+    db.grid_player.set(PlayerCol::resistenza, row, p.resistenza);
+    db.grid_player.set(PlayerCol::cond, row, st.cond(i));
+    db.grid_player.set(PlayerCol::inj, row, p.inj);
+    db.grid_player.set(PlayerCol::dd_inj, row, p.dd_inj);
+  }
+  for (int side = kHome; side <= kAway; ++side) {
+    const int club = row_of(st.club(side));
+    for (int slot = 1; slot <= 10; ++slot)
+      db.grid_lineup.set(kSlots[slot], club, st.at(side, slot).id);
+  }
+}
+
+void refresh_lineup_flags(MatchState& st, int side) {
+  bool general = false, anchor = false;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const MatchPlayer& p = st.at(side, slot);
+    if (!p.is_player()) continue;
+    general = general || p.ab == kGeneralOnCourt;
+    anchor = anchor || p.ab == kDefensesAnchor;
+  }
+  st.general[side] = general;
+  st.anchor[side] = anchor;
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,233 @@
+// The match state: everything the engine reads and writes while one fixture is played. The
+// off-screen runner and the live match each own one and call the same routines on it.
+//
+// The twenty called-up players are copied in when the state is filled, so a tick never reads
+// the player table: their skills stay as they were, their condition, stamina and availability
+// live here during the match and go back to the tables with sync_match_to_tables().
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/game.h"
+
+namespace tarvolin {
+
+// Kinds of the per-player match statistics (index of MatchPlayer::stats).
+enum MatchStat : int {
+  kStatFouls = 1,
+  kStatMinutes = 2,
+  kStatPoints = 3,
+  kStatRebounds = 4,
+  kStatAssists = 5,
+  kStatSteals = 6,
+  kStatBlocks = 7,
+  kStatTurnovers = 8,
+  kStatTwoMade = 9,
+  kStatTwoTried = 10,
+  kStatThreeMade = 11,
+  kStatThreeTried = 12,
+  kStatFreeMade = 13,
+  kStatFreeTried = 14,
+};
+
+// Situations of the commentary, as the engine asks for them.
+enum CommentSituation : int {
+  kTipOff = 1,
+  kThreeMade = 2,
+  kInsideMade = 3,
+  kThreeMissed = 4,
+  kInsideMissed = 5,
+  kThreeBlocked = 6,
+  kInsideBlocked = 7,
+  kFreeThrowsMade = 8,
+  kFreeThrowsMissed = 9,
+  kPassCompleted = 10,
+  kPassStolen = 11,
+  kPassLost = 12,
+  kDribbleBeatsMan = 13,
+  kDribbleStolen = 14,
+  kDribbleLost = 15,
+  kDefensiveFoul = 16,
+  kOffensiveFoul = 17,
+  kFifthFoul = 18,
+  kDefensiveRebound = 19,
+  kOffensiveRebound = 20,
+  kBallBroughtUp = 21,
+  kScreenWorks = 22,
+  kScreenStolen = 23,
+  kScreenFails = 24,
+  kPostMoveWorks = 25,
+  kPostStolen = 26,
+  kPostLost = 27,
+  kMidrangeMade = 28,
+  kMidrangeMissed = 29,
+  kMidrangeBlocked = 30,
+};
+
+// The live match's comment line. Players and numbers a situation does not need come as -1.
+class CommentarySink {
+ public:
+  virtual ~CommentarySink() = default;
+  virtual void COMMENTATORE(int situation, double player1, double player2, double made,
+                            double attempts) = 0;
+};
+
+// Index of a match player; kNobody is no player at all.
+constexpr int kNobody = -1;
+constexpr int kHome = 0;
+constexpr int kAway = 1;
+constexpr int kRegulationTicks = 640;
+constexpr int kOvertimeTicks = 80;
+constexpr int kLateTick = 560;  // the closer's factors count once more ticks than this are played
+
+// One of the twenty line-up slots of a match and who stands in it. An empty slot holds a
+// stand-in with no skills (id 999999) that no rule counts as a player.
+struct MatchPlayer {
+  double id = kNoPlayer;
+  int side = kHome;  // the line-up he was called up in
+  int slot = 0;      // his slot 1..10 in that line-up now
+
+  // Read once at the start of the match.
+  double ruolo = 0, ovr = 0, altezza = 0, peso = 0;
+  double tirolibero = 0, tiroinside = 0, tirooutside = 0, tiro3 = 0, palleggio = 0, passaggio = 0,
+         difesa = 0, stoppata = 0, velocita = 0, elevazione = 0, tagliafuori = 0, intelligenza = 0,
+         visione = 0, intuito = 0;
+  int ab = 0;
+
+  // Worked out once from the skills above: the loss per tick on court without the user's
+  // instructions, the gain per tick on the bench, and for each starting slot 1..5 the fit the
+  // bench decisions weigh (overall less 6 per cent per step of role) and the bench value's
+  // share of the overall (less 7 per cent per step).
+  double fatigue_step = 0, bench_gain = 0;
+  std::array<double, 6> slot_fit{}, bench_fit{};
+
+  // Written back to the player table. The condition lives in the slot rows of the match state
+  // (MatchState::cond); the availability changes through MatchState::set_status.
+  double resistenza = 5, inj = -1, dd_inj = 0;
+
+  std::array<double, 15> stats{};  // kinds 1..14; 0 unused
+
+  bool is_player() const { return id != kNoPlayer; }
+};
+
+// The condition of whoever stands in each slot, with what moves it every tick, row by row so
+// that a tick's fatigue and recovery run over plain arrays. Row side * 5 + k holds starting
+// slot k + 1 (court) or reserve slot k + 6 (bench) of that side.
+struct SlotRows {
+  alignas(16) std::array<double, 10> court_cond{}, court_step{};
+  // Minutes of the current spell on court of whoever stands in the slot; they go to his
+  // statistics when he leaves it (see MatchState::minutes).
+  alignas(16) std::array<double, 10> court_minutes{};
+  alignas(16) std::array<double, 10> bench_cond{}, bench_gain{}, bench_limit{}, bench_cap{};
+};
+
+struct MatchState {
+  // The fixture and its clubs.
+  int match_curr = -1;
+  double id_c = kNoClub, id_o = kNoClub;
+  double COCC = kNoClub, COCO = kNoClub;
+  double difficolta = 49;
+  double bonus_casa = 0.33;
+  double att_casa = 0, dif_casa = 0, att_ospiti = 0, dif_ospiti = 0;
+
+  // Clock and score.
+  double durata_match = kRegulationTicks;
+  double minuti_rimanenti = 0;  // ticks played so far
+  double pti_casa = 0, pti_ospiti = 0;
+
+  // Possession machine. The three players are indexes into players, kNobody for none.
+  int situazione = 0;
+  int palla = 0;  // 1 home, 2 away, 0 before the tip-off
+  int distanza = 0;
+  int gioc_poss = kNobody;
+  int gioc_senza = kNobody;
+  int gioc_pass = kNobody;
+
+  // The user's live instructions; they stay 0 off screen.
+  double istruzione1 = 0, istruzione2 = 0, istruzione3 = 0, istruzione4 = 0;
+
+  double corr = 3;  // period of the runner's timers in frames
+
+  // Home players are 0..9, away players 10..19, in the order of the call-up's slots.
+  std::array<MatchPlayer, 20> players;
+  // lineup[side][slot] is the index of the player standing in slot 1..10; [0] unused.
+  std::array<std::array<int, 11>, 2> lineup{};
+  // A general on court (ability 5) / a defense's anchor (ability 6) among each side's five.
+  std::array<bool, 2> general{}, anchor{};
+
+  // Only a live match sets these; the engine touches them only while live is true.
+  bool live = false;
+  double finequarti = 0;
+  double time_c = 5, time_o = 5;
+  double pr_off_c = 1, pr_off_o = 1;
+  std::string commento;
+  CommentarySink* commentary = nullptr;
+
+  // The conditions of the twenty slots (see SlotRows), and the fatigue surcharge of each side
+  // that the court steps were worked out with.
+  SlotRows rows;
+  std::array<double, 2> surcharge{};
+  // The first tick at which the substitution rule of each starting slot could hold ([side][1..5];
+  // [side][0] the earliest of them), for the off-screen loop's Auto_Sostituzione_Rapida; all 0
+  // after any change of line-up or jump of condition (invalidate_checks).
+  std::array<std::array<int, 6>, 2> next_check{};
+  void invalidate_checks(int side) { next_check[side].fill(0); }
+
+  // The condition of a player and its change; a change of his availability also changes how
+  // he recovers.
+  double cond(int idx) const {
+    const MatchPlayer& p = players[idx];
+    const int k = p.side * 5 + (p.slot <= 5 ? p.slot - 1 : p.slot - 6);
+    return p.slot <= 5 ? rows.court_cond[k] : rows.bench_cond[k];
+  }
+  // His minutes on court so far (kind 2 of his statistics and his current spell).
+  double minutes(int idx) const;
+  void set_cond(int idx, double value);
+  void set_status(int idx, double inj);
+  // Exchanges the players of two slots of one side (substitutions of every kind).
+  void exchange(int side, int slot_a, int slot_b);
+  // Works the court steps of a side out again for a new fatigue surcharge.
+  void set_surcharge(int side, double s);
+  // Writes what moves a player's condition into his slot's row.
+  void place(int idx);
+
+  double club(int side) const { return side == kHome ? id_c : id_o; }
+  int side_of_palla() const { return palla == 1 ? kHome : kAway; }
+  MatchPlayer& at(int side, int slot) { return players[lineup[side][slot]]; }
+  const MatchPlayer& at(int side, int slot) const { return players[lineup[side][slot]]; }
+  // The player id behind an index, 999999 for nobody.
+  double id_of(int idx) const { return idx == kNobody ? kNoPlayer : players[idx].id; }
+  // The index of a player id among the twenty, kNobody when he is not called up.
+  int index_of(double player_id) const;
+};
+
+// A break's lift: a player called up tired never rises above his condition at the call-up,
+// nobody above 100, and a fouled-out player gains nothing. (The bench's own recovery is the
+// same rule, worked into the slot rows by MatchState::place.)
+inline double recovered(double cond, double inj, double d, double gain) {
+  const double c = cond;
+  if (inj == kAvailable && c < 100) cond += gain;
+  if (inj == kCalledUpTired && c < d && c < 100) cond += gain;
+  if (inj == kCalledUpTired && cond > d) cond = d;
+  if (cond > 100) cond = 100;
+  return cond;
+}
+
+// Difficulty of a competition code; an unknown code plays as the First Division.
+double difficolta_for(double competition);
+// The competition's name in a language (0 English, 1 Italian, 2 Spanish); "" for no code.
+const char* competition_name(double competition, double language);
+
+// Fills the state with the starting values of the fixture in grid_match row `row`: clubs,
+// coaches and their terms, difficulty, the ten of each line-up with zero statistics.
+void init_match_state(Game& g, MatchState& st, int row);
+
+// Writes the condition, stamina and availability of the called-up players and the line-up
+// rows back to the tables, so anything outside the engine sees the match as it stands.
+void sync_match_to_tables(Game& g, const MatchState& st);
+
+// Recomputes the general-on-court and defense's-anchor flags after a line-up change.
+void refresh_lineup_flags(MatchState& st, int side);
+
+}  // namespace tarvolin

@@ -1,0 +1,131 @@
+#include "match/off_screen_match.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/experience.h"
+#include "match/call_ups.h"
+#include "match/fatigue.h"
+#include "match/possession.h"
+#include "match/substitutions.h"
+
+namespace tarvolin {
+
+namespace {
+
+void call_up_both(Game& g, int row) {
+  Db& db = g.db;
+  db.selected[4] = row;
+  Convoca_Entrambe(g, row_of(db.grid_match.num(MatchCol::casa, row)),
+                   row_of(db.grid_match.num(MatchCol::ospiti, row)));
+}
+
+void play_called_up(Game& g, int row, MatchState& st, BoxScoreSnapshot* snapshot) {
+  init_match_state(g, st, row);
+  while (!Gioca_Fino_Al_Termine(g, st)) {
+  }
+  Chiudi_Partita_Altra(g, st, snapshot);
+}
+
+// The other-courts panel: a result is shown by the next runner of the day, so the first
+// off-screen fixture of a day only switches the panel on, unless it is the user's.
+void write_panel(Game& g, const MatchState& st) {
+  Db& db = g.db;
+  if (st.id_c == db.squadra_id || st.id_o == db.squadra_id) db.risultati_off = 1;
+  if (db.risultati_off != 1) {
+    db.risultati_off = 1;
+    return;
+  }
+  const bool overtime = db.grid_match.num(MatchCol::overtime, st.match_curr) == 1;
+  const char* mark = !overtime ? " " : db.language == 0 ? "OT" : "dts";
+  db.risultati2 = std::string(competition_name(db.champ_from_match(st.match_curr), db.language)) +
+                  "#########" + mark;
+  // Built in locals, bit by bit: assigning a literal into the field trips a false warning.
+  std::string n1(1, '#');
+  n1 += db.name_from_team(st.id_c);
+  n1 += '#';
+  n1 += number_text(st.pti_casa);
+  std::string n2(6, '#');
+  n2 += db.name_from_team(st.id_o);
+  n2 += '#';
+  n2 += number_text(st.pti_ospiti);
+  db.risultati_n1 = std::move(n1);
+  db.risultati_n2 = std::move(n2);
+  db.risultati_c1 = st.id_c;
+  db.risultati_c2 = st.id_o;
+}
+
+}  // namespace
+
+void Altra_Partita(Game& g, int row, OffScreenRunnerFactory* runners) {
+  if (row < 0 || row >= std::min(count_of(g.db.tot_match), g.db.grid_match.height())) return;
+  call_up_both(g, row);
+  if (runners != nullptr) {
+    runners->create_runner(g);
+    return;
+  }
+  MatchState st;
+  play_called_up(g, row, st, nullptr);
+}
+
+void Gioca_Tick(Game& g, MatchState& st) {
+  Affaticamento(g, st);
+  Defaticamento(g, st);
+  Auto_Sostituzione(g, st);
+  if (st.live) Auto_Priorita_Off(g, st);
+  Conteggio_Minuti(g, st);
+  Azione_Altra(g, st);
+  st.minuti_rimanenti += 1;
+  if (st.minuti_rimanenti == 160 || st.minuti_rimanenti == 480) Fine_1Quarto(g, st);
+  if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
+}
+
+void Gioca_Tick_Rapido(Game& g, MatchState& st) {
+  Affaticamento(g, st);
+  Defaticamento(g, st);
+  Auto_Sostituzione_Rapida(g, st);
+  Conteggio_Minuti(g, st);
+  Azione_Altra(g, st);
+  st.minuti_rimanenti += 1;
+  if (st.minuti_rimanenti == 160 || st.minuti_rimanenti == 480) Fine_1Quarto(g, st);
+  if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
+}
+
+bool Gioca_Fino_Al_Termine(Game& g, MatchState& st) {
+  // Nobody watches: the substitutions are looked at only when one could happen, which gives
+  // the same match. The live match runs every routine every tick.
+  if (!st.live) {
+    while (st.minuti_rimanenti < st.durata_match) Gioca_Tick_Rapido(g, st);
+  } else {
+    while (st.minuti_rimanenti < st.durata_match) Gioca_Tick(g, st);
+  }
+  sync_match_to_tables(g, st);
+  if (st.pti_casa != st.pti_ospiti) return true;
+  st.durata_match += kOvertimeTicks;
+  g.db.grid_match.set(MatchCol::overtime, st.match_curr, 1.0);
+  Aumenta_Esperienza(g, st.COCC, 2);
+  Aumenta_Esperienza(g, st.COCO, 2);
+  return false;
+}
+
+void Chiudi_Partita_Altra(Game& g, MatchState& st, BoxScoreSnapshot* snapshot) {
+  sync_match_to_tables(g, st);
+  write_panel(g, st);
+  Registra_Partita(g, st, true, snapshot);
+}
+
+BoxScoreSnapshot play_off_screen_fixture(Game& g, int row) {
+  BoxScoreSnapshot snapshot;
+  MatchState st;
+  play_off_screen_fixture(g, row, st, &snapshot);
+  return snapshot;
+}
+
+void play_off_screen_fixture(Game& g, int row, MatchState& st, BoxScoreSnapshot* snapshot) {
+  if (row < 0 || row >= std::min(count_of(g.db.tot_match), g.db.grid_match.height())) return;
+  call_up_both(g, row);
+  play_called_up(g, row, st, snapshot);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,53 @@
+// Playing a fixture nobody watches: the call-ups, every tick, overtime and the booking. The
+// runner object of the runtime plays in frames through these same steps; tests, benchmarks
+// and headless play call play_off_screen_fixture() to play a whole fixture at once.
+#pragma once
+
+#include "core/game.h"
+#include "match/booking.h"
+#include "match/match_state.h"
+
+namespace tarvolin {
+
+// Whatever makes the runner objects: the runtime side implements it. A runner it creates plays
+// the fixture in selected[4] in later frames and calls the daily tick when it is booked.
+class OffScreenRunnerFactory {
+ public:
+  virtual ~OffScreenRunnerFactory() = default;
+  virtual void create_runner(Game& g) = 0;
+};
+
+// Starts the off-screen match of a fixture: selected[4] := row, the home club's call-up, then
+// the away club's, then a runner from the factory. Without a factory the fixture is played
+// and booked at once (play_off_screen_fixture); either way the daily tick is not called here.
+// A row that is no fixture does nothing.
+void Altra_Partita(Game& g, int row, OffScreenRunnerFactory* runners = nullptr);
+
+// One tick: fatigue, bench recovery, substitutions, (live only: the computer's preferred
+// scorer,) minutes, one state of the possession machine, the clock, and the break lifts after
+// ticks 160, 320 and 480.
+void Gioca_Tick(Game& g, MatchState& st);
+
+// The same tick for a match nobody watches: the substitutions are looked at only from the
+// first tick at which one could happen (Auto_Sostituzione_Rapida), with the same outcome.
+void Gioca_Tick_Rapido(Game& g, MatchState& st);
+
+// The runner's match timer: plays ticks until the clock reaches durata_match. When the scores
+// are then level it adds an overtime (80 ticks, the fixture's overtime mark, 2 experience
+// points to each coach) and returns false: the timer is to run again. True when the match is
+// decided. The tables are brought up to date before it returns.
+bool Gioca_Fino_Al_Termine(Game& g, MatchState& st);
+
+// The end of an off-screen match: the other-courts panel, then the booking with the
+// outstanding-game news. Fills *snapshot when the user's club played.
+void Chiudi_Partita_Altra(Game& g, MatchState& st, BoxScoreSnapshot* snapshot);
+
+// A whole off-screen fixture without the runtime: call-ups of both clubs, every tick with its
+// overtimes, the panel and the booking. Returns the snapshot of the user's match (match_row -1
+// when the user's club did not play).
+BoxScoreSnapshot play_off_screen_fixture(Game& g, int row);
+
+// The same work on a state the caller holds, so a loop of matches reuses it.
+void play_off_screen_fixture(Game& g, int row, MatchState& st, BoxScoreSnapshot* snapshot);
+
+}  // namespace tarvolin

@@ -1,0 +1,54 @@
+// The off-screen runner: the object that plays one fixture nobody watches. It holds the modal
+// lock while it lives, shows the other-courts panel and the tip of the day, plays the whole
+// match inside one timer handler, books it and hands over to the daily tick.
+#pragma once
+
+#include "core/game.h"
+#include "match/booking.h"
+#include "match/match_state.h"
+#include "match/off_screen_match.h"
+#include "platform/object.h"
+
+namespace tarvolin {
+
+class Runtime;
+
+// Makes the runners in one runtime; the daily tick gets it to start an off-screen match.
+class AltroMatchRunners : public OffScreenRunnerFactory {
+ public:
+  explicit AltroMatchRunners(Runtime& rt) : rt_(rt) {}
+  void create_runner(Game& g) override;
+
+ private:
+  Runtime& rt_;
+};
+
+class altro_match : public Object {
+ public:
+  // Timer 0 is the first timer, timer 1 the match timer.
+  static constexpr int kFirstTimer = 0;
+  static constexpr int kMatchTimer = 1;
+
+  altro_match(Game& g, OffScreenRunnerFactory& runners) : g_(g), runners_(runners) {}
+
+  void on_create() override;
+  void on_timer(int k) override;
+  void draw(Canvas& canvas) override;
+  void on_destroy() override;
+
+  const MatchState& state() const { return st_; }
+
+ private:
+  Game& g_;
+  OffScreenRunnerFactory& runners_;
+  MatchState st_;
+};
+
+// The snapshot of the user's last booked match, kept for the box score until it is closed.
+class temp_score : public Object {
+ public:
+  temp_score() { set_persistent(true); }
+  BoxScoreSnapshot snapshot;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,133 @@
+#include "match/shots.h"
+
+#include "match/draws.h"
+#include "match/duel.h"
+#include "match/substitutions.h"
+
+namespace tarvolin {
+
+void Fallo_Personale(Game& g, MatchState& st, int fouler, int situation, int p1, int p2) {
+  MatchPlayer& f = st.players[fouler];
+  if (f.stats[kStatFouls] != 4) {
+    if (situation != 0) comment(st, situation, p1, p2);
+    f.stats[kStatFouls] += 1;
+    return;
+  }
+  if (Esiste_Sostituto(st, f.side) == kNobody) return;
+  f.stats[kStatFouls] = 5;
+  comment(st, kFifthFoul, kNobody, fouler);
+  Cambio_Forzato_Altra(g, st, fouler);
+}
+
+void Tiro_Altra(Game& g, MatchState& st) {
+  const int si = st.gioc_poss;
+  const int mi = st.gioc_senza;
+  MatchPlayer& shooter = st.players[si];
+  MatchPlayer& marker = st.players[mi];
+  const int cls = st.distanza;
+  st.palla = shooter.side + 1;
+
+  double block = marker.stoppata / 2 + marker.elevazione / 4 + marker.altezza / 32;
+  if (st.anchor[marker.side]) block = round_nonneg(block * 1.05);
+  if (closer_now(st, marker)) block = round_nonneg(block * 1.4);
+
+  // Shooting foul: one shot in nine at most, won on intelligence.
+  const double i1 = rr(g, 10);
+  const double i2 = rr(g, 25);
+  const double c = rr(g, 9);
+  if (c == 3 && shooter.intelligenza + i1 > marker.intelligenza + i2) {
+    if (cls == 2) {
+      shooter.stats[kStatThreeTried] += 1;
+      st.situazione = 13;
+    } else {
+      shooter.stats[kStatTwoTried] += 1;
+      st.situazione = 12;
+    }
+    comment(st, kDefensiveFoul, si, mi);
+    Fallo_Personale(g, st, mi, 0, kNobody, kNobody);
+    return;
+  }
+
+  const double d = st.difficolta;
+  const double e1 = rr(g, 11 + d) + 1;
+  const double e2 = rr(g, 11 + d) + 1;
+
+  const double points = cls == 2 ? 3 : 2;
+  double s = cls == 0 ? shooter.tiroinside : cls == 1 ? shooter.tirooutside : shooter.tiro3;
+  if (st.general[shooter.side]) s = round_nonneg(s * 1.05);
+  if (closer_now(st, shooter)) s = round_nonneg(s * 1.4);
+  if (cls == 2 && shooter.ab == 3) s = round_nonneg(s * 1.21);
+  if (cls >= 1 && shooter.ab == 2) s = round_nonneg(s * 1.12);
+
+  s *= Controllo_Fuoriruolo(g, st, si);
+  block *= Controllo_Fuoriruolo(g, st, mi);
+  s *= st.cond(si) / 100;
+  block *= st.cond(mi) / 100;
+  s += shooter.side == kHome ? st.bonus_casa + st.att_casa : st.att_ospiti;
+  block += marker.side == kHome ? st.bonus_casa + st.dif_casa : st.dif_ospiti;
+
+  const double threshold = rr(g, d) + cut(block / 3) + cls + e2 + 14;
+  const double attack = s + e1;
+  if (threshold <= attack) {
+    (st.palla == 1 ? st.pti_casa : st.pti_ospiti) += points;
+    shooter.stats[kStatPoints] += points;
+    const int pi = st.gioc_pass;
+    if (pi != kNobody && st.players[pi].is_player() && st.players[pi].side == shooter.side) {
+      const double a = rr(g, 20) + 1;
+      if (a < 20) {
+        const double b = rr(g, 30) + 1;
+        const MatchPlayer& passer = st.players[pi];
+        const double m = passer.ruolo == 1 ? 3.99 : 1;
+        if (passer.visione * 1.99 * m + b >= d) st.players[pi].stats[kStatAssists] += 1;
+      }
+    }
+    if (cls == 2) {
+      shooter.stats[kStatThreeMade] += 1;
+      comment(st, kThreeMade, si);
+      shooter.stats[kStatThreeTried] += 1;
+    } else {
+      shooter.stats[kStatTwoMade] += 1;
+      comment(st, cls == 0 ? kInsideMade : kMidrangeMade, si);
+      shooter.stats[kStatTwoTried] += 1;
+    }
+    st.situazione = 5;
+    return;
+  }
+
+  // A narrow miss is the marker's block; big men reach further.
+  const double margin = 13 + (marker.ruolo == 4 || marker.ruolo == 5 ? 7 : 0);
+  if (threshold < attack + margin) {
+    marker.stats[kStatBlocks] += 1;
+    comment(st, cls == 2 ? kThreeBlocked : cls == 0 ? kInsideBlocked : kMidrangeBlocked, si, mi);
+  } else {
+    comment(st, cls == 2 ? kThreeMissed : cls == 0 ? kInsideMissed : kMidrangeMissed, si);
+  }
+  shooter.stats[cls == 2 ? kStatThreeTried : kStatTwoTried] += 1;
+  st.situazione = 9;
+}
+
+void Tiri_Liberi_Altra(Game& g, MatchState& st, int throws) {
+  const int si = st.gioc_poss;
+  MatchPlayer& shooter = st.players[si];
+  const int n = throws == 0 ? 2 : 3;
+  double f = shooter.tirolibero;
+  if (closer_now(st, shooter)) f = round_nonneg(f * 1.4);
+  if (shooter.side == kHome) f += st.bonus_casa;
+  int made = 0;
+  for (int i = 0; i < n; ++i) {
+    if (rr(g, st.difficolta) + 20 < f) ++made;
+    shooter.stats[kStatFreeTried] += 1;
+  }
+  (st.palla == 1 ? st.pti_casa : st.pti_ospiti) += made;
+  shooter.stats[kStatPoints] += made;
+  shooter.stats[kStatFreeMade] += made;
+  if (made > 0) {
+    comment(st, kFreeThrowsMade, si, kNobody, made, n);
+    st.situazione = 5;
+  } else {
+    comment(st, kFreeThrowsMissed, si, kNobody, 0, n);
+    st.situazione = 9;
+  }
+}
+
+}  // namespace tarvolin

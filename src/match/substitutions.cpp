@@ -1,0 +1,244 @@
+#include "match/substitutions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/table.h"
+#include "match/draws.h"
+#include "match/fatigue.h"
+
+namespace tarvolin {
+
+namespace {
+
+bool may_come_on(const MatchPlayer& p) {
+  return p.is_player() && (p.inj == kAvailable || p.inj == kCalledUpTired);
+}
+
+// How well a player suits a starting slot, for the bench decisions.
+double fit(const MatchPlayer& p, int slot) { return p.slot_fit[slot]; }
+
+bool managed(const Db& db, double club) {
+  return club != db.squadra_id || db.simulazione == 1 || db.questalasimulo != 0;
+}
+
+// Conditions of a starting slot and of a reserve slot of a side.
+double court(const MatchState& st, int side, int slot) {
+  return st.rows.court_cond[side * 5 + slot - 1];
+}
+double bench(const MatchState& st, int side, int slot) {
+  return st.rows.bench_cond[side * 5 + slot - 6];
+}
+
+// The rule of one starting slot; true when it brought a reserve on.
+bool substitute_slot(MatchState& st, int side, int i) {
+  const MatchPlayer& s = st.at(side, i);
+  const MatchPlayer& b = st.at(side, i + 5);
+  const double sc = court(st, side, i);
+  if (may_come_on(b)) {
+    const double bc = bench(st, side, i + 5);
+    if ((fit(b, i) > fit(s, i) && bc > 88) || (sc < 75 && bc > 80) || (sc < 50 && bc > 51)) {
+      Sostituisci_Diretto_Gioc(st, side, i);
+      return true;
+    }
+    return false;
+  }
+  // The direct backup is missing or fouled out: the best of the bench by role and condition.
+  int w = 0;
+  double best = 0;
+  for (int k = 6; k <= 10; ++k) {
+    const MatchPlayer& r = st.at(side, k);
+    if (!may_come_on(r)) continue;
+    const double value = r.bench_fit[i] * bench(st, side, k) / 100;
+    if (w == 0 || value >= best) {
+      w = k;
+      best = value;
+    }
+  }
+  if (w == 0) return false;
+  const MatchPlayer& c = st.at(side, w);
+  const double cc = bench(st, side, w);
+  if ((fit(c, i) > fit(s, i) && cc > 81) || (sc < 70 && cc > 75) || (sc < 50 && cc > 51)) {
+    Sostituisci_Gioc(st, side, i, w);
+    return true;
+  }
+  return false;
+}
+
+void substitute_side(MatchState& st, int side) {
+  for (int i = 1; i <= 5; ++i) substitute_slot(st, side, i);
+}
+
+// How many more ticks certainly leave a rule false. Conditions move by one step a tick: a
+// starter's falls by his fatigue step (never below 5), a reserve's rises by his bench gain
+// (never above his cap), so a count a little short of the exact one is safe.
+constexpr int kNever = 1 << 20;
+constexpr double kSlack = 1e-6;
+
+struct Falling {
+  double cond, step;
+  // Ticks he certainly stays at or above the bound.
+  int stays_above(double bound) const {
+    const double margin = cond - bound - kSlack;
+    if (margin < 0) return 0;
+    if (step <= 0) return kNever;
+    const double k = cut(margin / step);
+    return k >= kNever ? kNever : static_cast<int>(k);
+  }
+};
+
+struct Rising {
+  double cond, from, top, gain;
+  // Ticks he certainly stays at or below the bound.
+  int stays_below(double bound) const {
+    if (cond > bound) return 0;
+    if (top <= bound) return kNever;
+    if (gain <= 0) return 0;
+    const double k = cut((bound - from - kSlack) / gain);
+    if (k < 0) return 0;
+    return k >= kNever ? kNever : static_cast<int>(k);
+  }
+};
+
+Falling falling(const MatchState& st, int side, int slot) {
+  const int row = side * 5 + slot - 1;
+  return {st.rows.court_cond[row], st.rows.court_step[row]};
+}
+
+Rising rising(const MatchState& st, int side, int slot) {
+  const int row = side * 5 + slot - 6;
+  const double cond = st.rows.bench_cond[row];
+  const double from = std::max(cond, 5.0);
+  const double top =
+      from < st.rows.bench_limit[row] ? std::max(from, st.rows.bench_cap[row]) : from;
+  return {cond, from, top, st.rows.bench_gain[row]};
+}
+
+// The three clauses of a rule between a starter and a reserve: the fit clause with its bar,
+// then (starter below, reserve above) twice.
+int rule_quiet(const Falling& s, const Rising& r, bool better_fit, double bar, double s1, double r1,
+               double s2, double r2) {
+  int quiet = better_fit ? r.stays_below(bar) : kNever;
+  quiet = std::min(quiet, std::max(s.stays_above(s1), r.stays_below(r1)));
+  quiet = std::min(quiet, std::max(s.stays_above(s2), r.stays_below(r2)));
+  return quiet;
+}
+
+int quiet_ticks(const MatchState& st, int side, int i) {
+  const MatchPlayer& s = st.at(side, i);
+  const Falling fs = falling(st, side, i);
+  const MatchPlayer& b = st.at(side, i + 5);
+  if (may_come_on(b))
+    return rule_quiet(fs, rising(st, side, i + 5), fit(b, i) > fit(s, i), 88, 75, 80, 50, 51);
+  // The bench search takes its best candidate; the clauses of all candidates bound it.
+  int quiet = kNever;
+  for (int k = 6; k <= 10 && quiet > 0; ++k) {
+    const MatchPlayer& r = st.at(side, k);
+    if (may_come_on(r))
+      quiet = std::min(
+          quiet, rule_quiet(fs, rising(st, side, k), fit(r, i) > fit(s, i), 81, 70, 75, 50, 51));
+  }
+  return quiet;
+}
+
+const char* time_out_left_text(double language) {
+  if (language == 1) return "#(RIMASTI: ";
+  if (language == 2) return "#(QUEDAN: ";
+  return "#(LEFT: ";
+}
+
+const char* time_out_closing_text(double language) {
+  if (language == 1) return ") - CLICCA QUA PER CONTINUARE...";
+  if (language == 2) return ") - CLICK AQUI PARA CONTINUAR...";
+  return ") - CLICK HERE TO CONTINUE...";
+}
+
+void computer_time_out(Game& g, MatchState& st) {
+  const Db& db = g.db;
+  const int side = st.id_c != db.squadra_id ? kHome : kAway;
+  double& left = side == kHome ? st.time_c : st.time_o;
+  if (left <= 0 || st.finequarti != 0) return;
+  bool tired = false;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (st.at(side, slot).is_player() && court(st, side, slot) < 60) tired = true;
+  }
+  if (!tired) return;
+  left -= 1;
+  st.finequarti = 1;
+  st.commento = "TIME OUT: " + db.name_from_team(st.club(side)) + time_out_left_text(db.language) +
+                number_text(left) + time_out_closing_text(db.language);
+  Fine_1Quarto(g, st);
+}
+
+}  // namespace
+
+void Auto_Sostituzione(Game& g, MatchState& st) {
+  const Db& db = g.db;
+  if (managed(db, st.id_c)) substitute_side(st, kHome);
+  if (managed(db, st.id_o)) substitute_side(st, kAway);
+  if (st.live) computer_time_out(g, st);
+}
+
+void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
+  const Db& db = g.db;
+  const int tick = static_cast<int>(st.minuti_rimanenti);
+  for (int side = kHome; side <= kAway; ++side) {
+    std::array<int, 6>& next = st.next_check[side];
+    if (tick < next[0] || !managed(db, st.club(side))) continue;
+    // Slots in order, as every tick: a slot whose rule certainly stays false is passed over,
+    // until a substitution changes the bench for the slots after it.
+    bool changed = false;
+    for (int i = 1; i <= 5; ++i) {
+      if (!changed && tick < next[i]) continue;
+      changed = substitute_slot(st, side, i) || changed;
+      if (!changed) next[i] = tick + 1 + quiet_ticks(st, side, i);
+    }
+    if (changed)
+      for (int i = 1; i <= 5; ++i) next[i] = tick + 1 + quiet_ticks(st, side, i);
+    next[0] = *std::min_element(next.begin() + 1, next.end());
+  }
+}
+
+void Auto_Priorita_Off(Game& g, MatchState& st) {
+  const int side = st.id_c != g.db.squadra_id ? kHome : kAway;
+  int best_slot = 1;
+  double best = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const MatchPlayer& p = st.at(side, slot);
+    const double value = p.tiroinside + p.tirooutside + p.tiro3 + std::trunc(p.ovr / 2);
+    if (slot == 1 || value > best) {
+      best_slot = slot;
+      best = value;
+    }
+  }
+  (side == kHome ? st.pr_off_c : st.pr_off_o) = best_slot;
+}
+
+void Cambio_Forzato_Altra(Game&, MatchState& st, int player) {
+  MatchPlayer& p = st.players[player];
+  if (p.slot < 1 || p.slot > 5) return;
+  for (int k = 6; k <= 10; ++k) {
+    if (st.at(p.side, k).is_player() && st.at(p.side, k).inj == kAvailable) {
+      Sostituisci_Gioc(st, p.side, p.slot, k);
+      st.set_status(player, kFouledOut);
+      return;
+    }
+  }
+}
+
+int Esiste_Sostituto(const MatchState& st, int side) {
+  int found = kNobody;
+  for (int k = 6; k <= 10; ++k) {
+    const MatchPlayer& r = st.at(side, k);
+    if (r.is_player() && r.inj == kAvailable) found = st.lineup[side][k];
+  }
+  return found;
+}
+
+void Sostituisci_Diretto_Gioc(MatchState& st, int side, int slot) {
+  st.exchange(side, slot, slot + 5);
+}
+
+void Sostituisci_Gioc(MatchState& st, int side, int slot, int w) { st.exchange(side, slot, w); }
+
+}  // namespace tarvolin

@@ -1,0 +1,57 @@
+#include "season/daily_tick.h"
+
+#include <algorithm>
+
+namespace tarvolin {
+
+namespace {
+
+bool leap_year(int y) { return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) && y % 4000 != 0; }
+
+bool is_today(const Db& db, double gior) {
+  const int day = row_of(gior);
+  return db.grid_gior.num(GiorCol::giorno, day) == db.giorno_curr &&
+         db.grid_gior.num(GiorCol::mese, day) == db.mese_curr &&
+         db.grid_gior.num(GiorCol::anno, day) == db.anno_curr;
+}
+
+}  // namespace
+
+void Giorno_Avanti(Game& g, OffScreenRunnerFactory* runners) {
+  Db& db = g.db;
+  const int rows = std::min(count_of(db.tot_match), db.grid_match.height());
+  for (int row = 0; row < rows; ++row) {
+    if (db.grid_match.num(MatchCol::svolta, row) != 0) continue;
+    const double gior = db.grid_match.num(MatchCol::gior, row);
+    if (!is_today(db, gior)) continue;
+    db.selected[17] = gior;
+    Altra_Partita(g, row, runners);
+    return;
+  }
+  Aumenta_Giorno_Data(g);
+}
+
+void Aumenta_Giorno_Data(Game& g) {
+  Db& db = g.db;
+  const int d = static_cast<int>(db.giorno_curr);
+  const int m = static_cast<int>(db.mese_curr);
+  const int y = static_cast<int>(db.anno_curr);
+  if (d == 31 && m == 12) {
+    db.anno_curr = y + 1;
+    db.mese_curr = 1;
+    db.giorno_curr = 1;
+  } else if (d == 31 && (m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10)) {
+    db.mese_curr = m + 1;
+    db.giorno_curr = 1;
+  } else if (d == 30 && (m == 4 || m == 6 || m == 9 || m == 11)) {
+    db.mese_curr = m + 1;
+    db.giorno_curr = 1;
+  } else if (m == 2 && d == (leap_year(y) ? 29 : 28)) {
+    db.mese_curr = 3;
+    db.giorno_curr = 1;
+  } else {
+    db.giorno_curr = d + 1;
+  }
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,32 @@
+// The state object's presence in the runtime: a persistent object that holds
+// the daily-tick timer, the language relabel timer and the debug keys.
+#pragma once
+
+#include <optional>
+
+#include "core/game.h"
+#include "match/screens/altro_match.h"
+#include "platform/object.h"
+
+namespace tarvolin {
+
+class StateObject : public Object {
+ public:
+  static constexpr int kDailyTickTimer = 4;
+  static constexpr int kRelabelTimer = 1;
+
+  explicit StateObject(Game& g) : g_(g) {}
+  void on_create() override;
+  void on_timer(int k) override;
+  void on_key_held(Key k) override;
+
+  // Screens arm these for one frame.
+  void arm_daily_tick() { set_timer(kDailyTickTimer, 1); }
+  void arm_relabel() { set_timer(kRelabelTimer, 1); }
+
+ private:
+  Game& g_;
+  std::optional<AltroMatchRunners> runners_;  // made once the runtime is known
+};
+
+}  // namespace tarvolin

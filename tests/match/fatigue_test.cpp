@@ -1,0 +1,125 @@
+// Fatigue on court, recovery on the bench, the break lifts and the minutes.
+#include "match/fatigue.h"
+
+#include <gtest/gtest.h>
+
+#include "match_test_support.h"
+
+namespace tarvolin {
+namespace {
+
+class Fatigue : public testing::SmallWorld {
+ protected:
+  double cond(int id) { return st.cond(st.index_of(id)); }
+};
+
+TEST_F(Fatigue, StarterLosesNinePointZeroNineOverStamina) {
+  set(0, PlayerCol::resistenza, 50.0);
+  start();
+  Affaticamento(g, st);
+  EXPECT_NEAR(cond(0), 100 - 0.1818, 1e-12);
+  for (int t = 1; t < 160; ++t) Affaticamento(g, st);
+  EXPECT_NEAR(cond(0), 100 - 29.088, 1e-9);
+  EXPECT_EQ(cond(5), 100) << "reserves do not tire";
+}
+
+TEST_F(Fatigue, InstructionsTireOnlyTheUsersFiveInTheMatchHeWatches) {
+  set(0, PlayerCol::resistenza, 50.0);
+  set(10, PlayerCol::resistenza, 50.0);
+  g.db.squadra_id = 0;
+  start();
+  st.istruzione1 = 1;
+  st.istruzione2 = 1;
+  Affaticamento(g, st);
+  EXPECT_NEAR(cond(0), 100 - (9.09 + 4.38) / 50, 1e-12);
+  EXPECT_NEAR(cond(10), 100 - 0.1818, 1e-12) << "not the computer's side";
+  g.db.questalasimulo = 1;  // simulated: no surcharge
+  const double before = cond(0);
+  Affaticamento(g, st);
+  EXPECT_NEAR(cond(0), before - 0.1818, 1e-12);
+}
+
+TEST_F(Fatigue, StaminaZeroIsFive) {
+  set(1, PlayerCol::resistenza, 0.0);
+  start();
+  Affaticamento(g, st);
+  EXPECT_NEAR(cond(1), 100 - 9.09 / 5, 1e-12);
+  sync_match_to_tables(g, st);
+  EXPECT_EQ(get(1, PlayerCol::resistenza), 5);
+}
+
+TEST_F(Fatigue, FloorOfFiveActsATickLate) {
+  set(0, PlayerCol::resistenza, 25.0);
+  set(0, PlayerCol::cond, 5.1);
+  set(1, PlayerCol::cond, 5.0);
+  start();
+  Affaticamento(g, st);
+  EXPECT_NEAR(cond(0), 4.7364, 1e-12);
+  EXPECT_EQ(cond(1), 5);
+  Affaticamento(g, st);
+  EXPECT_EQ(cond(0), 5);
+  EXPECT_EQ(cond(1), 5);
+}
+
+TEST_F(Fatigue, BenchGainIsLargerAway) {
+  set(5, PlayerCol::resistenza, 90.0);
+  set(5, PlayerCol::cond, 50.0);
+  set(15, PlayerCol::resistenza, 90.0);
+  set(15, PlayerCol::cond, 50.0);
+  set(16, PlayerCol::cond, 3.0);
+  start();
+  Defaticamento(g, st);
+  EXPECT_NEAR(cond(5), 50.6, 1e-12);
+  EXPECT_NEAR(cond(15), 50.675, 1e-12);
+  EXPECT_NEAR(cond(16), 5 + 0.06 * 50 / 8, 1e-12) << "raised to 5 first";
+  EXPECT_EQ(cond(0), 100) << "starters are not on the bench";
+}
+
+TEST_F(Fatigue, TiredPlayerNeverRisesAboveHisCallUpCondition) {
+  set(6, PlayerCol::inj, kCalledUpTired);
+  set(6, PlayerCol::dd_inj, 80.0);
+  set(6, PlayerCol::cond, 79.9);
+  set(6, PlayerCol::resistenza, 90.0);
+  start();
+  Defaticamento(g, st);
+  EXPECT_EQ(cond(6), 80);
+  Defaticamento(g, st);
+  EXPECT_EQ(cond(6), 80);
+  st.set_cond(st.index_of(6), 70);
+  Fine_2Quarto(g, st);
+  EXPECT_EQ(cond(6), 80);
+}
+
+TEST_F(Fatigue, BreakLifts) {
+  set(0, PlayerCol::resistenza, 60.0);
+  set(0, PlayerCol::cond, 50.0);
+  set(7, PlayerCol::inj, kCalledUpTired);
+  set(7, PlayerCol::dd_inj, 99.0);
+  set(7, PlayerCol::cond, 95.0);
+  set(8, PlayerCol::cond, 40.0);
+  start();
+  st.set_status(st.index_of(8), kFouledOut);
+  Fine_2Quarto(g, st);
+  EXPECT_EQ(cond(0), 63);
+  EXPECT_EQ(cond(7), 99) << "95 + 12.5 is above both caps";
+  EXPECT_EQ(cond(8), 40) << "fouled out: no lift";
+  Fine_1Quarto(g, st);
+  EXPECT_EQ(cond(0), 68);
+  for (int t = 0; t < 50; ++t) Defaticamento(g, st);
+  EXPECT_EQ(cond(8), 40) << "nor any recovery";
+}
+
+TEST_F(Fatigue, MinutesOfTheFiveOnCourt) {
+  start();
+  for (int t = 0; t < 640; ++t) Conteggio_Minuti(g, st);
+  EXPECT_EQ(st.minutes(st.index_of(0)), 40);
+  EXPECT_EQ(st.minutes(st.index_of(5)), 0);
+  for (int t = 0; t < 16; ++t) Conteggio_Minuti(g, st);
+  st.exchange(kHome, 1, 6);  // player 0 leaves with his 41 minutes, player 5 comes on
+  Conteggio_Minuti(g, st);
+  EXPECT_EQ(st.minutes(st.index_of(0)), 41);
+  EXPECT_EQ(st.minutes(st.index_of(5)), 0.0625);
+}
+
+}  // namespace
+}  // namespace tarvolin

@@ -1,0 +1,110 @@
+// Filling the match state: clubs, coaches, difficulty, the twenty players and their rows.
+#include "match/match_state.h"
+
+#include <gtest/gtest.h>
+
+#include "match_test_support.h"
+
+namespace tarvolin {
+namespace {
+
+using testing::SmallWorld;
+
+TEST(Difficulty, FollowsTheCompetition) {
+  struct Case {
+    double code, difficulty;
+  };
+  for (const Case& c :
+       {Case{0, 49},   Case{1, 49},    Case{2, 59},    Case{3, 70},    Case{4, 81},
+        Case{5, 91},   Case{501, 49},  Case{502, 49},  Case{503, 59},  Case{504, 70},
+        Case{505, 81}, Case{506, 91},  Case{510, 59},  Case{511, 70},  Case{512, 81},
+        Case{513, 91}, Case{1000, 81}, Case{1001, 81}, Case{1002, 59}, Case{1003, 49}}) {
+    EXPECT_EQ(difficolta_for(c.code), c.difficulty) << "code " << c.code;
+  }
+}
+
+TEST(CompetitionName, InEachLanguage) {
+  EXPECT_STREQ(competition_name(0, 0), "First Division Gir.A");
+  EXPECT_STREQ(competition_name(1, 1), "Prima Divisione Gir.B");
+  EXPECT_STREQ(competition_name(5, 2), "Liga A");
+  EXPECT_STREQ(competition_name(502, 0), "Playoff First Div.Gr.B");
+  EXPECT_STREQ(competition_name(510, 1), "Playout Serie D");
+  EXPECT_STREQ(competition_name(1003, 2), "Inferno Cup");
+  EXPECT_STREQ(competition_name(7, 0), "");
+}
+
+class MatchStateTest : public SmallWorld {};
+
+TEST_F(MatchStateTest, StartingValuesOfTheFixture) {
+  g.db.grid_match.set(MatchCol::champ, 0, 1001.0);  // Paradiso Cup
+  start();
+  EXPECT_EQ(st.match_curr, 0);
+  EXPECT_EQ(st.id_c, 0);
+  EXPECT_EQ(st.id_o, 1);
+  EXPECT_EQ(st.difficolta, 81);
+  EXPECT_DOUBLE_EQ(st.bonus_casa, 0.33);
+  EXPECT_DOUBLE_EQ(st.att_casa, 0.5);
+  EXPECT_DOUBLE_EQ(st.dif_casa, 0.4);
+  EXPECT_DOUBLE_EQ(st.att_ospiti, 0.6);
+  EXPECT_DOUBLE_EQ(st.dif_ospiti, 0.3);
+  EXPECT_EQ(st.durata_match, 640);
+  EXPECT_EQ(st.minuti_rimanenti, 0);
+  EXPECT_EQ(st.situazione, 0);
+  EXPECT_EQ(st.palla, 0);
+  EXPECT_EQ(st.gioc_poss, kNobody);
+  EXPECT_EQ(st.gioc_pass, kNobody);
+  EXPECT_EQ(st.corr, 3);
+  for (int side = kHome; side <= kAway; ++side) {
+    for (int slot = 1; slot <= 10; ++slot) {
+      const MatchPlayer& p = st.at(side, slot);
+      EXPECT_EQ(p.id, side * 10 + slot - 1);
+      EXPECT_EQ(p.slot, slot);
+      for (double v : p.stats) EXPECT_EQ(v, 0);
+    }
+  }
+}
+
+TEST_F(MatchStateTest, ClubWithoutCoachPlaysWithoutCoachTerms) {
+  g.db.grid_team.set(TeamCol::coach, 1, 999.0);
+  start();
+  EXPECT_EQ(st.COCO, 999);
+  EXPECT_EQ(st.att_ospiti, 0);
+  EXPECT_EQ(st.dif_ospiti, 0);
+}
+
+TEST_F(MatchStateTest, EmptySlotHoldsNoPlayer) {
+  g.db.grid_lineup.set(LineupCol::reserve5, 1, 999999.0);
+  start();
+  EXPECT_FALSE(st.at(kAway, 10).is_player());
+  EXPECT_EQ(st.index_of(19), kNobody);
+}
+
+TEST_F(MatchStateTest, ConditionsAndStatusesGoBackToTheTables) {
+  set(3, PlayerCol::cond, 80.0);
+  set(3, PlayerCol::resistenza, 0.0);
+  start();
+  EXPECT_EQ(st.cond(st.index_of(3)), 80);
+  EXPECT_EQ(mp(3).resistenza, 5);  // a stamina of 0 is met by the first tick and made 5
+  st.set_cond(st.index_of(3), 61.5);
+  st.set_status(st.index_of(12), kFouledOut);
+  st.exchange(kHome, 1, 6);
+  sync_match_to_tables(g, st);
+  EXPECT_EQ(get(3, PlayerCol::cond), 61.5);
+  EXPECT_EQ(get(3, PlayerCol::resistenza), 5);
+  EXPECT_EQ(get(12, PlayerCol::inj), kFouledOut);
+  EXPECT_EQ(testing::slot_of(g, 0, 1), 5);
+  EXPECT_EQ(testing::slot_of(g, 0, 6), 0);
+}
+
+TEST_F(MatchStateTest, AbilityFlagsFollowTheFiveOnCourt) {
+  set(7, PlayerCol::ab, kGeneralOnCourt);  // a reserve
+  set(14, PlayerCol::ab, kDefensesAnchor);
+  start();
+  EXPECT_FALSE(st.general[kHome]);
+  EXPECT_TRUE(st.anchor[kAway]);
+  st.exchange(kHome, 3, 8);
+  EXPECT_TRUE(st.general[kHome]);
+}
+
+}  // namespace
+}  // namespace tarvolin

@@ -1,0 +1,38 @@
+# Runs tarvolin-sim as a person would: a new career for a few days, saved; the save loaded back;
+# a damaged save refused. Fails the test on any unexpected exit code or output.
+file(REMOVE_RECURSE "${DIR}")
+file(MAKE_DIRECTORY "${DIR}")
+
+execute_process(COMMAND "${SIM}" --seed 7 --coach Aldo Verdi --club 20 --days 3 --save save.ini --json
+  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "new career: exit ${rc}\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "\"date\":\"4/7/2017\"" OR NOT out MATCHES "\"club_id\":20")
+  message(FATAL_ERROR "new career summary: ${out}")
+endif()
+if(NOT EXISTS "${DIR}/save.ini" OR NOT EXISTS "${DIR}/names.txt")
+  message(FATAL_ERROR "the driver wrote no save.ini or name lists")
+endif()
+
+execute_process(COMMAND "${SIM}" --load save.ini --days 2 --json
+  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\"date\":\"6/7/2017\"")
+  message(FATAL_ERROR "load: exit ${rc}\n${out}\n${err}")
+endif()
+
+file(READ "${DIR}/save.ini" text)
+string(SUBSTRING "${text}" 0 2000 cut)
+file(WRITE "${DIR}/damaged.ini" "${cut}")
+execute_process(COMMAND "${SIM}" --load damaged.ini
+  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "damaged")
+  message(FATAL_ERROR "damaged save: exit ${rc}\n${out}\n${err}")
+endif()
+
+execute_process(COMMAND "${SIM}" --seed 1
+  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a call without a club or a save must be refused")
+endif()
+file(REMOVE_RECURSE "${DIR}")
