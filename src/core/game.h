@@ -7,6 +7,7 @@
 #include "core/db.h"
 #include "platform/random.h"
 #include "platform/system_services.h"
+#include "promo/adverts.h"
 #include "promo/reward_card.h"
 
 namespace tarvolin {
@@ -18,6 +19,7 @@ struct Game {
   std::vector<RewardCard> reward_cards;
   // The plain system message window and the browser; none in bare tests.
   SystemServices* sys = nullptr;
+  RewardedVideoNetwork rewarded_video;
   // A career was built or loaded in this run: the next new career starts afresh.
   bool career_in_memory = false;
 };

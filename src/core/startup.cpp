@@ -8,10 +8,12 @@
 #include "data/seed_sponsors.h"
 #include "data/star_teams.h"
 #include "data/tips.h"
+#include "promo/adverts.h"
 
 namespace tarvolin {
 
 void Create_Db(Game& g) {
+  Ads_Avvia_Video(g);
   g.db.match_score = -1;
   g.db.mem_trad.fill(kNoPlayer);
   g.db.mem_trad[0] = 5;

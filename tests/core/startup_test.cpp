@@ -44,6 +44,9 @@ TEST_F(StartUp, CreationBuildsTheReferenceTablesClubsAndLineUpsOnly) {
   EXPECT_EQ(db.match_score, -1);
   EXPECT_EQ(db.mem_trad[0], 5);
   EXPECT_EQ(db.grid_nation.str(NationCol::name, 11), "Belgium");
+  // No account is set in this build: the rewarded-video network stays off, never in test mode.
+  EXPECT_FALSE(g.rewarded_video.test_mode);
+  EXPECT_EQ(g.rewarded_video.started, !g.rewarded_video.account.empty());
 }
 
 TEST_F(StartUp, NewCareerLoadBuildsTheCareerTables) {
