@@ -17,19 +17,24 @@
 namespace tarvolin {
 namespace {
 
-TEST(SeasonPlay, EveryLeagueGameIsBookedAndTheStandingsAddUp) {
-  testing::TempDir dir;
-  testing::InDir in(dir.path());
-  Game g;
-  g.rng.set_fixed_seed(2024);
+// A new seed-world career at a club, its matches simulated, with the six league calendars drawn.
+void start_season(Game& g, uint64_t seed, int club) {
+  g.rng.set_fixed_seed(seed);
   Create_Db(g);
   New_Career_Load(g);
-  g.db.squadra_id = 20;
+  g.db.squadra_id = club;
   g.db.simulazione = 1;
   Inizio_Partita(g);
   Generazione_Cale14S(g, 0);
   Generazione_Cale14S(g, 1);
   for (int c = 2; c <= 5; ++c) Generazione_Cale(g, c);
+}
+
+TEST(SeasonPlay, EveryLeagueGameIsBookedAndTheStandingsAddUp) {
+  testing::TempDir dir;
+  testing::InDir in(dir.path());
+  Game g;
+  start_season(g, 2024, 20);
   ASSERT_EQ(g.db.tot_match, 1324);
   for (int row = 0; row < 1324; ++row) play_off_screen_fixture(g, row);
 
@@ -68,15 +73,7 @@ TEST(SeasonPlay, CupsAndPlayoffsPlayedByTheEngineEndWithTheirWinnersAndRights) {
   testing::TempDir dir;
   testing::InDir in(dir.path());
   Game g;
-  g.rng.set_fixed_seed(77);
-  Create_Db(g);
-  New_Career_Load(g);
-  g.db.squadra_id = 40;
-  g.db.simulazione = 1;
-  Inizio_Partita(g);
-  Generazione_Cale14S(g, 0);
-  Generazione_Cale14S(g, 1);
-  for (int c = 2; c <= 5; ++c) Generazione_Cale(g, c);
+  start_season(g, 77, 40);
   Generazione_Cale_CoppaGenerale(g);
   EXPECT_EQ(g.db.tot_match, 1324 + 32);
   for (void (*stage)(Game&) : {Sedicesimi_CoppaGenerale, Ottavi_CoppaGenerale,
