@@ -9,14 +9,22 @@
 namespace tarvolin {
 
 // game_round() for a value that is never negative (below 2^63): cutting towards zero is then
-// the floor, so the result is the same to the last bit.
+// the floor, so the result is the same to the last bit. The half is added rather than chosen:
+// as a branch it would be a coin flip on every draw.
 inline double round_nonneg(double x) {
   const double r = static_cast<double>(static_cast<int64_t>(x));
-  return x - r >= 0.5 ? r + 1.0 : r;
+  return r + static_cast<double>(x - r >= 0.5);
 }
 
 // Whole-number division cuts towards zero: std::trunc for any value below 2^63 in size.
 inline double cut(double x) { return static_cast<double>(static_cast<int64_t>(x)); }
+
+// game_round() for a value of either sign below 2^63 in size, without the library's floor.
+inline double round_signed(double x) {
+  double r = cut(x);
+  if (r > x) r -= 1;  // below zero the cut is one above the floor
+  return r + static_cast<double>(x - r >= 0.5);
+}
 
 // A rounded draw of n: Random::random_round(n), drawn from the same generator.
 inline double rr(Game& g, double n) { return round_nonneg(g.rng.random(n)); }

@@ -7,7 +7,6 @@
 #include "match/duel.h"
 #include "match/fouls_rebounds.h"
 #include "match/shots.h"
-#include "platform/rounding.h"
 
 namespace tarvolin {
 
@@ -24,7 +23,7 @@ constexpr double kNoBound = -1;
 // The distance class of the shot that ends the chain; the shooting-range slider moves the
 // draw towards the three-point line or the basket.
 void draw_distance(Game& g, MatchState& st, double three_bound, double mid_bound) {
-  const double d = game_round(uniform(g, 9) - st.istruzione3);  // the slider can make it negative
+  const double d = round_signed(uniform(g, 9) - st.istruzione3);  // the slider can make it negative
   if (d <= three_bound) {
     st.distanza = 2;
   } else if (mid_bound == kNoBound || d <= mid_bound) {
