@@ -19,6 +19,24 @@ void turnover(MatchState& st, int holder, int thief) {
   st.players[thief].stats[kStatSteals] += 1;
 }
 
+// The holder's and his marker's role fit, then their fitness, scale the four sums; then the duel.
+DuelOutcome fit_duel(Game& g, MatchState& st, int hi, int mi, double a1, double a2, double b1,
+                     double b2) {
+  const double fa = Controllo_Fuoriruolo(g, st, hi);
+  const double fb = Controllo_Fuoriruolo(g, st, mi);
+  const double hc = st.cond(hi);
+  const double mc = st.cond(mi);
+  a1 *= fa;
+  a2 *= fa;
+  b1 *= fb;
+  b2 *= fb;
+  a1 *= hc / 100;
+  a2 *= hc / 100;
+  b1 *= mc / 100;
+  b2 *= mc / 100;
+  return Duello(g, st, st.players[hi], st.players[mi], a1, a2, b1, b2);
+}
+
 }  // namespace
 
 int next_state_after(int situazione) {
@@ -68,20 +86,7 @@ void Passaggio_Altra(Game& g, MatchState& st) {
   double b2 = m.intuito;
   if (pressing(g, st, m)) b1 = round_nonneg(b1 * 1.1);
 
-  const double fa = Controllo_Fuoriruolo(g, st, hi);
-  const double fb = Controllo_Fuoriruolo(g, st, mi);
-  const double hc = st.cond(hi);
-  const double mc = st.cond(mi);
-  a1 *= fa;
-  a2 *= fa;
-  b1 *= fb;
-  b2 *= fb;
-  a1 *= hc / 100;
-  a2 *= hc / 100;
-  b1 *= mc / 100;
-  b2 *= mc / 100;
-
-  const DuelOutcome out = Duello(g, st, h, m, a1, a2, b1, b2);
+  const DuelOutcome out = fit_duel(g, st, hi, mi, a1, a2, b1, b2);
   if (out.success()) {
     A_Chi_Passo_Altra(g, st, hi);
     st.gioc_pass = hi;
@@ -125,20 +130,7 @@ void Blocco_Altra(Game& g, MatchState& st) {
   if (closer_now(st, sm)) s2 = round_nonneg(s2 * 1.3);
 
   // Only the handler's and his marker's role fit and fitness scale the four sums.
-  const double fa = Controllo_Fuoriruolo(g, st, hi);
-  const double fb = Controllo_Fuoriruolo(g, st, mi);
-  const double hc = st.cond(hi);
-  const double mc = st.cond(mi);
-  double a1 = (p1 + p2) * fa;
-  double a2 = (r1 + r2) * fa;
-  double b1 = (q1 + q2) * fb;
-  double b2 = (s1 + s2) * fb;
-  a1 *= hc / 100;
-  a2 *= hc / 100;
-  b1 *= mc / 100;
-  b2 *= mc / 100;
-
-  const DuelOutcome out = Duello(g, st, h, m, a1, a2, b1, b2);
+  const DuelOutcome out = fit_duel(g, st, hi, mi, p1 + p2, r1 + r2, q1 + q2, s1 + s2);
   if (out.success()) {
     comment(st, kScreenWorks, hi, si);
     st.situazione = next_state_after(st.situazione);
@@ -172,20 +164,7 @@ void Palleggio_Altra(Game& g, MatchState& st) {
   st.palla = h.side + 1;
   if (pressing(g, st, m)) b1 = round_nonneg(b1 * 1.1);
 
-  const double fa = Controllo_Fuoriruolo(g, st, hi);
-  const double fb = Controllo_Fuoriruolo(g, st, mi);
-  const double hc = st.cond(hi);
-  const double mc = st.cond(mi);
-  a1 *= fa;
-  a2 *= fa;
-  b1 *= fb;
-  b2 *= fb;
-  a1 *= hc / 100;
-  a2 *= hc / 100;
-  b1 *= mc / 100;
-  b2 *= mc / 100;
-
-  const DuelOutcome out = Duello(g, st, h, m, a1, a2, b1, b2);
+  const DuelOutcome out = fit_duel(g, st, hi, mi, a1, a2, b1, b2);
   if (out.success()) {
     comment(st, kDribbleBeatsMan, hi);
     st.situazione = next_state_after(st.situazione);
