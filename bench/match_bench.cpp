@@ -5,11 +5,8 @@
 
 #include <vector>
 
+#include "bench_support.h"
 #include "core/game.h"
-#include "data/reference_tables.h"
-#include "data/seed_clubs.h"
-#include "data/seed_coaches.h"
-#include "data/seed_players.h"
 #include "match/off_screen_match.h"
 #include "season/fixtures.h"
 
@@ -18,29 +15,9 @@ namespace {
 
 constexpr int kClubs = 92;
 
-// The seed world of a new career: clubs, coaches, the seed players and the young players and
-// free agents generated beside them.
-void build_world(Game& g) {
-  Db& db = g.db;
-  g.rng.seed(2017);
-  Cat_Db3(g);
-  Nat_Db4(g);
-  Inj_Db5(g);
-  Chamo_Db6(g);
-  Gior_Db8(g);
-  Team_Line_Db7(g);
-  Coach_Db10(g);
-  Player_Db11(g);
-  db.grid_match.create(0);
-  db.tot_match = 0;
-  db.grid_new.create(0);
-  db.tot_news = 0;
-  db.squadra_id = 100;
-}
-
 void BM_OffScreenMatch(benchmark::State& state) {
   Game g;
-  build_world(g);
+  new_seed_career(g, 2017);
   Db& db = g.db;
   // One fixture per pairing of a round-robin-like rotation, played again and again.
   std::vector<int> rows;

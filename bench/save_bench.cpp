@@ -1,41 +1,21 @@
 // Save and load of a full new career: how fast, and how big "save.ini" is.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "core/save_file.h"
-#include "core/startup.h"
 
 namespace {
 
 using namespace tarvolin;
 
-// A fresh folder for the files the game writes, removed at the end.
-struct BenchDir {
-  BenchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-    old = std::filesystem::current_path();
-    std::filesystem::current_path(path);
-  }
-  ~BenchDir() {
-    std::filesystem::current_path(old);
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path, old;
-};
-
 Game& new_career() {
   static Game g;
   static bool made = false;
   if (!made) {
-    g.rng.set_fixed_seed(1);
-    Create_Db(g);
-    New_Career_Load(g);
+    new_seed_career(g, 1);
     g.db.squadra_id = 20;
     g.db.id_allenatore = 20;
     made = true;
