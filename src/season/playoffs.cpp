@@ -50,29 +50,49 @@ struct SeriesName {
 
 SeriesName series_name(int code) {
   switch (code) {
-    case 501: return {"Playoff 1^Div. Gr.A", "Playoff 1^Div. Gir.A", "Playoff 1^Div. Gr.A"};
-    case 502: return {"Playoff 1^Div. Gr.B", "Playoff 1^Div. Gir.B", "Playoff 1^Div. Gr.B"};
-    case 503: return {"Playoff League D", "Playoff Serie D", "Playoff Liga D"};
-    case 504: return {"Playoff League C", "Playoff Serie C", "Playoff Liga C"};
-    case 505: return {"Playoff League B", "Playoff Serie B", "Playoff Liga B"};
-    case 506: return {"Playoff League A", "Playoff Serie A", "Playoff Liga A"};
-    case 510: return {"Playout League D", "Playout Serie D", "Playout Liga D"};
-    case 511: return {"Playout League C", "Playout Serie C", "Playout Liga C"};
-    case 512: return {"Playout League B", "Playout Serie B", "Playout Liga B"};
-    case 513: return {"Playout League A", "Playout Serie A", "Playout Liga A"};
-    default: return {"", "", ""};
+    case 501:
+      return {"Playoff 1^Div. Gr.A", "Playoff 1^Div. Gir.A", "Playoff 1^Div. Gr.A"};
+    case 502:
+      return {"Playoff 1^Div. Gr.B", "Playoff 1^Div. Gir.B", "Playoff 1^Div. Gr.B"};
+    case 503:
+      return {"Playoff League D", "Playoff Serie D", "Playoff Liga D"};
+    case 504:
+      return {"Playoff League C", "Playoff Serie C", "Playoff Liga C"};
+    case 505:
+      return {"Playoff League B", "Playoff Serie B", "Playoff Liga B"};
+    case 506:
+      return {"Playoff League A", "Playoff Serie A", "Playoff Liga A"};
+    case 510:
+      return {"Playout League D", "Playout Serie D", "Playout Liga D"};
+    case 511:
+      return {"Playout League C", "Playout Serie C", "Playout Liga C"};
+    case 512:
+      return {"Playout League B", "Playout Serie B", "Playout Liga B"};
+    case 513:
+      return {"Playout League A", "Playout Serie A", "Playout Liga A"};
+    default:
+      return {"", "", ""};
   }
 }
 
 // The league word of the promotion and relegation news.
 SeriesName league_word(int code) {
   switch (code) {
-    case 501: return {"1^Div. Gir.A", "1^Div. Gir.A", "1^Div. Gir.A"};
-    case 502: return {"1^Div. Gir.B", "1^Div. Gir.B", "1^Div. Gir.B"};
-    case 503: case 510: return {"League D", "Serie D", "Liga D"};
-    case 504: case 511: return {"League C", "Serie C", "Liga C"};
-    case 505: case 512: return {"League B", "Serie B", "Liga B"};
-    default: return {"League A", "Serie A", "Liga A"};
+    case 501:
+      return {"1^Div. Gir.A", "1^Div. Gir.A", "1^Div. Gir.A"};
+    case 502:
+      return {"1^Div. Gir.B", "1^Div. Gir.B", "1^Div. Gir.B"};
+    case 503:
+    case 510:
+      return {"League D", "Serie D", "Liga D"};
+    case 504:
+    case 511:
+      return {"League C", "Serie C", "Liga C"};
+    case 505:
+    case 512:
+      return {"League B", "Serie B", "Liga B"};
+    default:
+      return {"League A", "Serie A", "Liga A"};
   }
 }
 
@@ -99,24 +119,17 @@ void promotion_news(Game& g, int club, int code, bool second_date) {
   const Db& db = g.db;
   std::string title;
   if (second_date && code >= 503) {
-    static const SeriesName kUp[] = {{" will advance in League C", " promuoverà in Serie C",
-                                      " sube a la Liga C"},
-                                     {" will advance in League B", " promuoverà in Serie B",
-                                      " sube a la Liga B"},
-                                     {" will advance in League A", " promuoverà in Serie A",
-                                      " sube a la Liga A"}};
+    static const SeriesName kUp[] = {
+        {" will advance in League C", " promuoverà in Serie C", " sube a la Liga C"},
+        {" will advance in League B", " promuoverà in Serie B", " sube a la Liga B"},
+        {" will advance in League A", " promuoverà in Serie A", " sube a la Liga A"}};
     title = pick(db, kUp[code - 503]);
   } else {
-    const SeriesName n = series_name(code);
-    title = db.language == 1   ? std::string(" vince i ") + n.it
-            : db.language == 2 ? std::string(" gana los ") + n.es
-                               : std::string(" won ") + n.en;
-    if (code == 501 || code == 502) {
-      // The First Division playoffs are named "Gir." in every language here.
-      title = db.language == 1   ? std::string(" vince i Playoff ") + league_word(code).it
-              : db.language == 2 ? std::string(" gana los Playoff ") + league_word(code).es
-                                 : std::string(" won Playoff ") + league_word(code).en;
-    }
+    // "Playoff" and the league word: the First Division groups are "Gir." in every language here.
+    const std::string word = pick(db, league_word(code));
+    title = db.language == 1   ? " vince i Playoff " + word
+            : db.language == 2 ? " gana los Playoff " + word
+                               : " won Playoff " + word;
   }
   const std::string word = pick(db, league_word(code));
   std::string body;
@@ -126,7 +139,8 @@ void promotion_news(Game& g, int club, int code, bool second_date) {
   } else if (db.language == 2) {
     body = " gracias alla victoria en el 1° turno de los Playoff " + word + ", sube de categoria.";
   } else {
-    body = " won the 1° round of Playoff " + word + ", and with this result it got series promotion.";
+    body =
+        " won the 1° round of Playoff " + word + ", and with this result it got series promotion.";
   }
   club_news(g, club, title, body);
 }
@@ -229,8 +243,8 @@ void Inizializzazione_Playoff(Game& g) {
   std::array<std::array<int, 17>, 6> at;
   for (auto& row : at) row.fill(kNoClub);
   for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
-    for (TeamCol c : {TeamCol::playoff, TeamCol::ptiplayoff, TeamCol::blocco, TeamCol::turno,
-                      TeamCol::diritto})
+    for (TeamCol c :
+         {TeamCol::playoff, TeamCol::ptiplayoff, TeamCol::blocco, TeamCol::turno, TeamCol::diritto})
       db.grid_team.set(c, t, 0.0);
     double champ = db.champ_from_team(t), pos = db.pos_from_team(t);
     if (champ < 0 || champ > 5 || pos < 1 || pos > 16) continue;
@@ -268,8 +282,8 @@ void Inizializzazione_Playoff(Game& g) {
            series + ".";
   } else {
     title = " qualified for " + series;
-    body = " after be arrived " + pos + "^ position in " + league + ", will play the " + series +
-           ".";
+    body =
+        " after be arrived " + pos + "^ position in " + league + ", will play the " + series + ".";
   }
   club_news(g, user, title, body);
 }
@@ -311,10 +325,11 @@ void Playoff_Turno2(Game& g) {
     const int code = static_cast<int>(db.playoff_from_team(t));
     const int block = static_cast<int>(db.grid_team.num(TeamCol::blocco, t));
     const double pts = points(db, t);
-    if (code == 0 || db.grid_team.num(TeamCol::turno, t) != 1 || !uses_block(code, block)) continue;
+    const bool series_code = (code >= 501 && code <= 506) || (code >= 510 && code <= 513);
+    if (!series_code || db.grid_team.num(TeamCol::turno, t) != 1 || !uses_block(code, block))
+      continue;
     if (pts != 4 && pts != 2) continue;
     const bool won = pts == 4;
-    if (code < 501 || code > 513 || (code > 506 && code < 510)) continue;
     switch (kind_of(code)) {
       case Kind::promotion:
         if (won) {

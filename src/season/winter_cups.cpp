@@ -16,9 +16,9 @@ struct WinterCup {
   int code;
   double emblem;
   const char* name;
-  int first_league;   // its places 1-8 take slots 1-8
-  int second_league;  // its places 1-8 take slots 9-16
-  bool inferno_hosts;  // ties 5-8 hosted by the second league
+  int first_league;               // its places 1-8 take slots 1-8
+  int second_league;              // its places 1-8 take slots 9-16
+  bool inferno_hosts;             // ties 5-8 hosted by the second league
   std::array<double, 3> refunds;  // quarter-finalists, semi-finalists, finalists
   double prize;
   // What the entry news says of the cup's leagues, and the Spanish wording.
@@ -30,15 +30,45 @@ struct WinterCup {
 };
 
 const WinterCup kCups[] = {
-    {1001, kLinkParadisoCup, "Paradiso Cup", 4, 5, false, {5000, 10000, 15000}, 200000,
-     "League A and B", "Serie A e Serie B", "disputara a la",
-     "de la clasifica de invierno de la Liga A y B", false},
-    {1002, kLinkPurgatorioCup, "Purgatorio Cup", 2, 3, false, {1000, 5000, 10000}, 150000,
-     "League C and D", "Serie C e Serie D", "disputara a  la",
-     "de la clasifica de invierno de la Liga C y D", true},
-    {1003, kLinkInfernoCup, "Inferno Cup", 0, 1, true, {500, 1000, 5000}, 50000,
-     "First Division Groups A And B", "Prima Dvisione Gironi A e B", "disputara a  la",
-     "de la clasifica de Primera Division A y B", true},
+    {1001,
+     kLinkParadisoCup,
+     "Paradiso Cup",
+     4,
+     5,
+     false,
+     {5000, 10000, 15000},
+     200000,
+     "League A and B",
+     "Serie A e Serie B",
+     "disputara a la",
+     "de la clasifica de invierno de la Liga A y B",
+     false},
+    {1002,
+     kLinkPurgatorioCup,
+     "Purgatorio Cup",
+     2,
+     3,
+     false,
+     {1000, 5000, 10000},
+     150000,
+     "League C and D",
+     "Serie C e Serie D",
+     "disputara a  la",
+     "de la clasifica de invierno de la Liga C y D",
+     true},
+    {1003,
+     kLinkInfernoCup,
+     "Inferno Cup",
+     0,
+     1,
+     true,
+     {500, 1000, 5000},
+     50000,
+     "First Division Groups A And B",
+     "Prima Dvisione Gironi A e B",
+     "disputara a  la",
+     "de la clasifica de Primera Division A y B",
+     true},
 };
 
 struct Stage {
@@ -125,7 +155,7 @@ void draw(Game& g, const WinterCup& cup) {
     if (home == kNoClub || away == kNoClub) continue;  // a place nobody holds
     append_fixture(g, {30, home, away, cup.code, 3, k, 0});
   }
-  if (user_in && db.squadra_id != kNoClub) file_entry_news(g, cup);
+  if (user_in) file_entry_news(g, cup);
 }
 
 void stage(Game& g, const WinterCup& cup, const Stage& s) {
@@ -142,12 +172,12 @@ void stage(Game& g, const WinterCup& cup, const Stage& s) {
     size_t a = 2 * tie - 2, b = 2 * tie - 1;
     if (b >= q.size()) break;  // a tie without two qualifiers is not played
     bool sixth_hosts = s.fase == 4 && tie == 3;
-    append_fixture(g, {s.gior, q[sixth_hosts ? b : a], q[sixth_hosts ? a : b], cup.code, s.fase,
-                       tie, 0});
+    append_fixture(
+        g, {s.gior, q[sixth_hosts ? b : a], q[sixth_hosts ? a : b], cup.code, s.fase, tie, 0});
   }
   for (int t : q)
-    if (t == db.squadra_id) file_qualification_news(g, t, cup.name, stage_words(cup, s), refund,
-                                                    cup.emblem);
+    if (t == db.squadra_id)
+      file_qualification_news(g, t, cup.name, stage_words(cup, s), refund, cup.emblem);
 }
 
 void close(Game& g, const WinterCup& cup) {
