@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/club_rosters.h"
 #include "core/columns.h"
 #include "core/table.h"
 
@@ -169,6 +170,8 @@ struct Db {
   NewTable grid_new;
   IngaggioTable grid_ingaggio;
   AcquistoTable grid_acquisto;
+  // Each club's players, read off grid_player's club column; never saved.
+  ClubRosters rosters;
 
   // A table parked as its stored text stands here while the table is released.
   std::string GRID_ACQUISTO, GRID_CAT, GRID_CHAMP, GRID_COACH, GRID_GIOR, GRID_INGAGGIO,

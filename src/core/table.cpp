@@ -1,5 +1,6 @@
 #include "core/table.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -15,14 +16,25 @@ std::string number_text(double n) {
   return std::string(buf, res.ptr);
 }
 
+const std::string& Cell::no_text() {
+  static const std::string empty;
+  return empty;
+}
+
 double Cell::parse_text() const {
-  const char* s = text_.c_str();
+  const char* s = text_->c_str();
   char* end = nullptr;
   double v = std::strtod(s, &end);
   return end == s ? 0.0 : v;
 }
 
-std::string Cell::text() const { return is_text_ ? text_ : number_text(num_); }
+std::string Cell::text() const { return text_ ? *text_ : number_text(num_); }
+
+uint64_t Table::fresh_stamp() {
+  // Unique across every table of the process, also when tests run games side by side.
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 const Cell& Table::neutral() {
   static const Cell zero;
@@ -35,6 +47,8 @@ void Table::release() {
   width_ = 0;
   height_ = 0;
   present_ = false;
+  writes_.clear();
+  changed_whole();
 }
 
 void Table::resize(int width, int height) {
@@ -54,10 +68,13 @@ void Table::resize(int width, int height) {
   width_ = width;
   height_ = height;
   present_ = true;
+  writes_.assign(static_cast<size_t>(width), 0);
+  changed_whole();
 }
 
 void Table::clear(double value) {
   for (Cell& c : cells_) c.set(value);
+  changed_whole();
 }
 
 }  // namespace tarvolin

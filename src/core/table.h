@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,40 +14,58 @@ class Cell {
  public:
   Cell() = default;
   explicit Cell(double n) : num_(n) {}
-  explicit Cell(std::string s) : text_(std::move(s)), is_text_(true) {}
+  explicit Cell(std::string s) : text_(std::make_unique<std::string>(std::move(s))) {}
+  Cell(const Cell& o)
+      : num_(o.num_), text_(o.text_ ? std::make_unique<std::string>(*o.text_) : nullptr) {}
+  Cell(Cell&&) noexcept = default;
+  Cell& operator=(const Cell& o) {
+    if (this == &o) return *this;
+    num_ = o.num_;
+    if (!o.text_) {
+      text_.reset();
+    } else if (text_) {
+      *text_ = *o.text_;
+    } else {
+      text_ = std::make_unique<std::string>(*o.text_);
+    }
+    return *this;
+  }
+  Cell& operator=(Cell&&) noexcept = default;
 
-  bool is_text() const { return is_text_; }
+  bool is_text() const { return text_ != nullptr; }
   // A text read as a number is parsed (a text "7" reads 7); garbage reads 0.
-  double number() const { return is_text_ ? parse_text() : num_; }
+  double number() const { return text_ ? parse_text() : num_; }
   // A number read as a text is written the way the game shows whole numbers.
   std::string text() const;
   // The stored text itself, empty for a number cell.
-  const std::string& raw_text() const { return text_; }
+  const std::string& raw_text() const { return text_ ? *text_ : no_text(); }
   double raw_number() const { return num_; }
 
   void set(double n) {
     num_ = n;
-    if (is_text_) {
-      text_.clear();
-      is_text_ = false;
-    }
+    text_.reset();
   }
   void set(std::string s) {
-    text_ = std::move(s);
+    if (text_) {
+      *text_ = std::move(s);
+    } else {
+      text_ = std::make_unique<std::string>(std::move(s));
+    }
     num_ = 0;
-    is_text_ = true;
   }
 
   bool operator==(const Cell& o) const {
-    return is_text_ == o.is_text_ && (is_text_ ? text_ == o.text_ : num_ == o.num_);
+    return is_text() == o.is_text() && (text_ ? *text_ == *o.text_ : num_ == o.num_);
   }
 
  private:
   double parse_text() const;
+  static const std::string& no_text();
 
+  // A cell is a number unless it holds a text; texts are few, so a number cell stays two
+  // words and a table row stays in as few cache lines as it can.
   double num_ = 0;
-  std::string text_;
-  bool is_text_ = false;
+  std::unique_ptr<std::string> text_;
 };
 
 // Number to text as the game writes it: whole numbers without decimals,
@@ -55,8 +74,53 @@ std::string number_text(double n);
 
 class Table {
  public:
+  // What a column has been through: it compares equal to an earlier stamp of the same column
+  // only when none of the column's cells can have changed since, so a cache built from one
+  // column (the clubs' rosters) knows when to build itself again.
+  struct Stamp {
+    uint64_t table = 0, writes = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+
   Table() = default;
   Table(int width, int height) { resize(width, height); }
+  Table(const Table& o)
+      : width_(o.width_),
+        height_(o.height_),
+        present_(o.present_),
+        cells_(o.cells_),
+        writes_(o.writes_.size(), 0),
+        table_stamp_(fresh_stamp()) {}
+  Table(Table&& o) noexcept
+      : width_(o.width_),
+        height_(o.height_),
+        present_(o.present_),
+        cells_(std::move(o.cells_)),
+        writes_(std::move(o.writes_)),
+        table_stamp_(fresh_stamp()) {
+    o.emptied();
+  }
+  Table& operator=(const Table& o) {
+    if (this == &o) return *this;
+    width_ = o.width_;
+    height_ = o.height_;
+    present_ = o.present_;
+    cells_ = o.cells_;
+    writes_.assign(o.writes_.size(), 0);
+    changed_whole();
+    return *this;
+  }
+  Table& operator=(Table&& o) noexcept {
+    if (this == &o) return *this;
+    width_ = o.width_;
+    height_ = o.height_;
+    present_ = o.present_;
+    cells_ = std::move(o.cells_);
+    writes_ = std::move(o.writes_);
+    changed_whole();
+    o.emptied();
+    return *this;
+  }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -84,21 +148,23 @@ class Table {
   std::string str(int col, int row) const { return at(col, row).text(); }
 
   void set(int col, int row, double v) {
-    if (in_range(col, row)) cells_[index(col, row)].set(v);
+    if (in_range(col, row)) written(col, row).set(v);
   }
   void set(int col, int row, std::string v) {
-    if (in_range(col, row)) cells_[index(col, row)].set(std::move(v));
+    if (in_range(col, row)) written(col, row).set(std::move(v));
   }
   void set(int col, int row, const char* v) { set(col, row, std::string(v)); }
   void set(int col, int row, const Cell& c) {
-    if (in_range(col, row)) cells_[index(col, row)] = c;
+    if (in_range(col, row)) written(col, row) = c;
   }
   void add(int col, int row, double v) {
     if (in_range(col, row)) {
-      Cell& c = cells_[index(col, row)];
+      Cell& c = written(col, row);
       c.set(c.number() + v);
     }
   }
+
+  Stamp stamp(int col) const { return {table_stamp_, col >= 0 && col < width_ ? writes_[col] : 0}; }
 
   bool operator==(const Table& o) const {
     return width_ == o.width_ && height_ == o.height_ && cells_ == o.cells_;
@@ -106,12 +172,28 @@ class Table {
 
  private:
   static const Cell& neutral();
+  static uint64_t fresh_stamp();
   size_t index(int col, int row) const { return static_cast<size_t>(row) * width_ + col; }
+  Cell& written(int col, int row) {
+    ++writes_[col];
+    return cells_[index(col, row)];
+  }
+  // Every column may have changed at once (a resize, a clear, a copy).
+  void changed_whole() { table_stamp_ = fresh_stamp(); }
+  // What a move leaves behind: a table of no cells, never one whose size outlives its cells.
+  void emptied() {
+    width_ = height_ = 0;
+    cells_.clear();
+    writes_.clear();
+    changed_whole();
+  }
 
   int width_ = 0;
   int height_ = 0;
   bool present_ = true;
   std::vector<Cell> cells_;
+  std::vector<uint64_t> writes_;  // cell writes per column since table_stamp_
+  uint64_t table_stamp_ = fresh_stamp();
 };
 
 // A table whose columns are named by one enum, so a column of one table
@@ -119,12 +201,13 @@ class Table {
 template <class Col>
 class Grid : public Table {
  public:
-  using Table::Table;
   using Table::add;
   using Table::at;
   using Table::num;
   using Table::set;
+  using Table::stamp;
   using Table::str;
+  using Table::Table;
 
   static constexpr int columns = static_cast<int>(Col::count_);
 
@@ -132,6 +215,7 @@ class Grid : public Table {
   void create(int rows) { *static_cast<Table*>(this) = Table(columns, rows); }
 
   const Cell& at(Col c, int row) const { return Table::at(static_cast<int>(c), row); }
+  Stamp stamp(Col c) const { return Table::stamp(static_cast<int>(c)); }
   double num(Col c, int row) const { return Table::num(static_cast<int>(c), row); }
   std::string str(Col c, int row) const { return Table::str(static_cast<int>(c), row); }
   void set(Col c, int row, double v) { Table::set(static_cast<int>(c), row, v); }

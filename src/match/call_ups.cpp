@@ -59,18 +59,12 @@ Ranked rank_entry(Db& db, int id) {
   return {id, score};
 }
 
-// One pass over the player table finds the players of up to two clubs, in id order.
+// The players of up to two clubs, in id order.
 void gather(Db& db, int club_a, int club_b, std::vector<Ranked>& a, std::vector<Ranked>& b) {
-  const PlayerTable& t = db.grid_player;
-  const int players = std::min(count_of(db.tot_player), t.height());
-  for (int id = 0; id < players; ++id) {
-    // Rows lie far apart in memory; asking for a later one early hides the wait.
-    if (id + 8 < players) __builtin_prefetch(&t.at(PlayerCol::team, id + 8));
-    const Cell& cell = t.at(PlayerCol::team, id);
-    const double team = cell.is_text() ? cell.number() : cell.raw_number();
-    if (team == club_a) a.push_back(rank_entry(db, id));
-    if (team == club_b && club_b != club_a) b.push_back(rank_entry(db, id));
-  }
+  const int players = std::min(count_of(db.tot_player), db.grid_player.height());
+  for (int id : db.rosters.of(db.grid_player, players, club_a)) a.push_back(rank_entry(db, id));
+  if (club_b == club_a) return;
+  for (int id : db.rosters.of(db.grid_player, players, club_b)) b.push_back(rank_entry(db, id));
 }
 
 void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
@@ -189,7 +183,7 @@ void Auto_Convocazioni(Game& g, int club) {
 void Convoca_Entrambe(Game& g, int home, int away) {
   if (!is_club(g.db, home) || !is_club(g.db, away)) return;
   // Neither call-up reads what the other writes (its own players, and a free agent who then
-  // belongs to the club that signed him), so one pass serves both.
+  // belongs to the club that signed him), so both rankings are made first.
   std::vector<Ranked> a(1), b(1);
   a.reserve(32);
   b.reserve(32);

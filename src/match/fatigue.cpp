@@ -1,22 +1,15 @@
 #include "match/fatigue.h"
 
+#include "platform/wide_loops.h"
+
 namespace tarvolin {
 
 namespace {
 
-// The two row loops below have no branch, but GCC makes vector code of a choice between two
-// worked-out numbers only when told that working both out cannot trap; with plain conditions
-// and steps it never does, and the numbers come out the same.
-#if defined(__GNUC__) && !defined(__clang__)
-#define TARVOLIN_ROWS __attribute__((optimize("no-trapping-math")))
-#else
-#define TARVOLIN_ROWS
-#endif
-
 // Fatigue of the ten on court. A stamina of 0 was made 5 when the state was filled; an empty
 // slot's stand-in sits at 5 with no step and never moves. The floor looks at the condition
 // before this tick's loss, so it acts a tick late.
-TARVOLIN_ROWS void fatigue_rows(SlotRows& r) {
+TARVOLIN_WIDE_CHOICE_LOOP void fatigue_rows(SlotRows& r) {
   for (int k = 0; k < 10; ++k) {
     const double c = r.court_cond[k];
     const double step = r.court_step[k];
@@ -27,7 +20,7 @@ TARVOLIN_ROWS void fatigue_rows(SlotRows& r) {
 
 // Recovery of the ten on the bench: cond := min(cond < limit ? cond + gain : cond, cap) after
 // the floor of 5 (see MatchState::place).
-TARVOLIN_ROWS void recovery_rows(SlotRows& r) {
+TARVOLIN_WIDE_CHOICE_LOOP void recovery_rows(SlotRows& r) {
   for (int k = 0; k < 10; ++k) {
     const double c = r.bench_cond[k] < 5 ? 5.0 : r.bench_cond[k];
     const double limit = r.bench_limit[k], gain = r.bench_gain[k], cap = r.bench_cap[k];

@@ -1,10 +1,60 @@
 #include "platform/random.h"
 
+#include <bit>
 #include <chrono>
 
 #include "platform/rounding.h"
+#include "platform/wide_loops.h"
 
 namespace tarvolin {
+
+namespace {
+
+constexpr int kShift = 156;  // the twister's middle word
+constexpr uint64_t kMatrix = 0xB5026F5AA96619E9ull;
+constexpr uint64_t kUpper = ~uint64_t{0} << 31;
+constexpr uint64_t kLower = ~kUpper;
+
+inline uint64_t twist(uint64_t cur, uint64_t next, uint64_t far) {
+  const uint64_t y = (cur & kUpper) | (next & kLower);
+  return far ^ (y >> 1) ^ ((uint64_t{0} - (y & 1)) & kMatrix);
+}
+
+inline uint64_t temper(uint64_t y) {
+  y ^= (y >> 29) & 0x5555555555555555ull;
+  y ^= (y << 17) & 0x71D67FFFEDA60000ull;
+  y ^= (y << 37) & 0xFFF7EEE000000000ull;
+  y ^= y >> 43;
+  return y;
+}
+
+// (y >> 11) * 2^-53, exactly: the 53 bits go in as two halves, each made a double by placing
+// it under the exponent of 2^52, so the loop needs no 64-bit integer conversion.
+inline double unit_of(uint64_t y) {
+  const uint64_t x = y >> 11;
+  const uint64_t magic = 0x4330000000000000ull;  // 2^52
+  const double hi = std::bit_cast<double>(magic | (x >> 26)) - 0x1.0p52;
+  const double lo = std::bit_cast<double>(magic | (x & ((uint64_t{1} << 26) - 1))) - 0x1.0p52;
+  return (hi * 0x1.0p26 + lo) * 0x1.0p-53;
+}
+
+}  // namespace
+
+void Mt19937_64::seed(uint64_t s) {
+  mt_[0] = s;
+  for (int i = 1; i < kStateSize; ++i)
+    mt_[i] = 6364136223846793005ull * (mt_[i - 1] ^ (mt_[i - 1] >> 62)) + static_cast<uint64_t>(i);
+}
+
+TARVOLIN_WIDE_LOOP void Mt19937_64::next_block(double* units) {
+  uint64_t* mt = mt_.data();
+  // The three stretches of the regeneration, so each loop reads only words it may.
+  for (int i = 0; i < kStateSize - kShift; ++i) mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift]);
+  for (int i = kStateSize - kShift; i < kStateSize - 1; ++i)
+    mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift - kStateSize]);
+  mt[kStateSize - 1] = twist(mt[kStateSize - 1], mt[0], mt[kShift - 1]);
+  for (int i = 0; i < kStateSize; ++i) units[i] = unit_of(temper(mt[i]));
+}
 
 void Random::reseed_from_clock() {
   if (fixed_seed_) {
@@ -14,6 +64,33 @@ void Random::reseed_from_clock() {
   auto t = std::chrono::steady_clock::now().time_since_epoch().count() ^
            std::chrono::system_clock::now().time_since_epoch().count();
   seed(static_cast<uint64_t>(t));
+}
+
+void Random::script(const std::vector<double>& units) {
+  if (script_pos_ == script_.size()) {
+    script_.clear();
+    script_pos_ = 0;
+  }
+  script_.insert(script_.end(), units.begin(), units.end());
+  if (!script_.empty()) avail_ = pos_;
+}
+
+double Random::slow_unit() {
+  if (script_pos_ < script_.size()) {
+    const double u = script_[script_pos_++];
+    if (script_pos_ == script_.size()) {
+      script_.clear();
+      script_pos_ = 0;
+      avail_ = kBlock;
+    }
+    return u;
+  }
+  if (pos_ >= kBlock) {
+    engine_.next_block(units_.data());
+    pos_ = 0;
+  }
+  avail_ = kBlock;
+  return units_[pos_++];
 }
 
 double Random::random_round(double n) { return game_round(random(n)); }

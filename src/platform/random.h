@@ -2,22 +2,39 @@
 // Draws are built from raw bits, so one seed gives one career on every machine.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
-#include <random>
 #include <vector>
 
 namespace tarvolin {
 
+// The 64-bit Mersenne Twister (the same stream as std::mt19937_64 for the same seed), made a
+// block at a time: a match draws some three thousand numbers, and a whole block of tempered
+// outputs at once costs a fraction of one engine call per draw.
+class Mt19937_64 {
+ public:
+  static constexpr int kStateSize = 312;
+
+  explicit Mt19937_64(uint64_t seed = 5489u) { this->seed(seed); }
+  void seed(uint64_t s);
+  // The next kStateSize outputs as units in [0, 1): (output >> 11) * 2^-53.
+  void next_block(double* units);
+
+ private:
+  std::array<uint64_t, kStateSize> mt_{};
+};
+
 class Random {
  public:
-  Random() : engine_(0x5eed) {}
+  Random() : Random(0x5eed) {}
   explicit Random(uint64_t seed) : engine_(seed) {}
 
   void seed(uint64_t s) {
     engine_.seed(s);
+    pos_ = avail_ = kBlock;
     script_.clear();
+    script_pos_ = 0;
   }
   // The game reseeds from the clock; a fixed seed, when set, takes its place
   // so that tests and the headless driver replay the same career.
@@ -33,21 +50,26 @@ class Random {
 
   // Tests script the next unit draws (each in [0, 1)); they are used before
   // the engine, in order.
-  void script(const std::vector<double>& units) { script_.insert(script_.end(), units.begin(), units.end()); }
-  size_t scripted_left() const { return script_.size(); }
+  void script(const std::vector<double>& units);
+  size_t scripted_left() const { return script_.size() - script_pos_; }
 
   double next_unit() {
-    if (!script_.empty()) {
-      double u = script_.front();
-      script_.pop_front();
-      return u;
-    }
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    if (pos_ < avail_) return units_[pos_++];
+    return slow_unit();
   }
 
  private:
-  std::mt19937_64 engine_;
-  std::deque<double> script_;
+  static constexpr int kBlock = Mt19937_64::kStateSize;
+  // A scripted draw, or the first of a new block.
+  double slow_unit();
+
+  Mt19937_64 engine_;
+  alignas(64) std::array<double, kBlock> units_{};
+  // units_[pos_..avail_) are the engine's next draws; avail_ is held at pos_ while a script
+  // is pending, so every draw then takes the slow path.
+  int pos_ = kBlock, avail_ = kBlock;
+  std::vector<double> script_;
+  size_t script_pos_ = 0;
   std::optional<uint64_t> fixed_seed_;
 };
 

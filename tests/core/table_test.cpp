@@ -58,5 +58,51 @@ TEST(Grid, TakesOnlyItsOwnColumns) {
   EXPECT_EQ(Grid<TeamCol>::columns, 34);
 }
 
+// Copies are deep and a text cell stays a text (an empty text too) through copies and moves.
+TEST(Table, CopiesOwnTheirTextsAndMovesLeaveNoCells) {
+  Table a(2, 1);
+  a.set(0, 0, "");
+  a.set(1, 0, "Bianchi");
+  Table b = a;
+  b.set(1, 0, "Verdi");
+  EXPECT_EQ(a.str(1, 0), "Bianchi");
+  EXPECT_TRUE(b.at(0, 0).is_text());
+  EXPECT_EQ(b.at(0, 0).raw_text(), "");
+  b = a;
+  EXPECT_TRUE(b == a);
+  Table c = std::move(b);
+  EXPECT_EQ(c.str(1, 0), "Bianchi");
+  EXPECT_EQ(b.height(), 0);  // NOLINT(bugprone-use-after-move): what a move leaves is defined
+  EXPECT_EQ(b.num(0, 0), 0.0);
+}
+
+// A column's stamp moves with every write to it, and with anything that may change the whole
+// table; writes elsewhere and reads leave it.
+TEST(Table, ColumnStampsMoveOnlyWhenTheColumnMayHaveChanged) {
+  Table t(3, 4);
+  const Table::Stamp s0 = t.stamp(1);
+  t.set(0, 2, 1.0);
+  t.set(2, 2, "x");
+  t.set(1, 99, 1.0);  // dropped
+  (void)t.num(1, 1);
+  EXPECT_EQ(t.stamp(1), s0);
+  Table::Stamp s = t.stamp(1);
+  auto moved = [&](auto change) {
+    change();
+    const bool differs = !(t.stamp(1) == s);
+    s = t.stamp(1);
+    return differs;
+  };
+  EXPECT_TRUE(moved([&] { t.set(1, 0, 2.0); }));
+  EXPECT_TRUE(moved([&] { t.set(1, 0, "2"); }));
+  EXPECT_TRUE(moved([&] { t.add(1, 3, 1.0); }));
+  EXPECT_TRUE(moved([&] { t.set(1, 3, Cell(4.0)); }));
+  EXPECT_TRUE(moved([&] { t.clear(); }));
+  EXPECT_TRUE(moved([&] { t.add_row(); }));
+  EXPECT_TRUE(moved([&] { t = Table(3, 5); }));
+  const Table copy = t;
+  EXPECT_FALSE(copy.stamp(1) == t.stamp(1)) << "a copy is a table of its own";
+}
+
 }  // namespace
 }  // namespace tarvolin

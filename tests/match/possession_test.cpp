@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "match_test_support.h"
 
 namespace tarvolin {

@@ -1,0 +1,47 @@
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tarvolin {
+namespace {
+
+double unit_of(std::mt19937_64& e) { return static_cast<double>(e() >> 11) * 0x1.0p-53; }
+
+// The block generator must give the very stream of the standard engine: saved careers and
+// seeded tests replay it. Several blocks, so every stretch of the regeneration is crossed.
+TEST(RandomTest, SameStreamAsTheStandardTwister) {
+  for (uint64_t seed : {0ull, 1ull, 2017ull, 0x5eedull, 0xffffffffffffffffull}) {
+    Random r(seed);
+    std::mt19937_64 e(seed);
+    for (int i = 0; i < 312 * 4 + 7; ++i) ASSERT_EQ(r.next_unit(), unit_of(e)) << seed << " " << i;
+    r.seed(seed + 1);
+    e.seed(seed + 1);
+    for (int i = 0; i < 400; ++i) ASSERT_EQ(r.random(7), unit_of(e) * 7) << "reseeded " << i;
+  }
+}
+
+// Scripted draws come first, wherever the engine stands, and the engine's stream resumes
+// where it stopped, across a block's end too.
+TEST(RandomTest, ScriptedDrawsGoBeforeTheEngineWithoutSkippingIt) {
+  Random r(99);
+  std::mt19937_64 e(99);
+  for (int i = 0; i < 310; ++i) ASSERT_EQ(r.next_unit(), unit_of(e));
+  r.script({0.25, 0.5});
+  r.script({0.75});
+  EXPECT_EQ(r.scripted_left(), 3u);
+  EXPECT_EQ(r.next_unit(), 0.25);
+  EXPECT_EQ(r.next_unit(), 0.5);
+  EXPECT_EQ(r.next_unit(), 0.75);
+  EXPECT_EQ(r.scripted_left(), 0u);
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(r.next_unit(), unit_of(e)) << i;
+  r.script({0.125});
+  r.seed(5);  // a reseed drops what was scripted
+  e.seed(5);
+  EXPECT_EQ(r.scripted_left(), 0u);
+  EXPECT_EQ(r.next_unit(), unit_of(e));
+}
+
+}  // namespace
+}  // namespace tarvolin
