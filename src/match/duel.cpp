@@ -62,7 +62,7 @@ DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& attacker,
   a1 += attacker.side == kHome ? st.bonus_casa + st.att_casa : st.att_ospiti;
   b1 += defender.side == kHome ? st.bonus_casa + st.dif_casa : st.dif_ospiti;
   DuelOutcome out;
-  out.threshold = rr(g, d) + cut(cut((b1 + b2) / 2) / 3) + e2;
+  out.threshold = rr(g, d) + cut_third(cut((b1 + b2) / 2)) + e2;
   out.attack = a1 + a2 + e1;
   return out;
 }

@@ -6,26 +6,29 @@ namespace tarvolin {
 
 namespace {
 
-// Fatigue of the ten on court. A stamina of 0 was made 5 when the state was filled; an empty
-// slot's stand-in sits at 5 with no step and never moves. The floor looks at the condition
-// before this tick's loss, so it acts a tick late.
-TARVOLIN_WIDE_CHOICE_LOOP void fatigue_rows(SlotRows& r) {
-  for (int k = 0; k < 10; ++k) {
-    const double c = r.court_cond[k];
-    const double step = r.court_step[k];
-    const double next = c > 5 ? c - step : c;
-    r.court_cond[k] = c < 5 ? 5.0 : next;
+// Fatigue of the ten on court (tire), then recovery of the ten on the bench (rest); the two
+// never meet, so one pass may do both.
+//
+// Fatigue: a stamina of 0 was made 5 when the state was filled; an empty slot's stand-in sits
+// at 5 with no step and never moves. The floor looks at the condition before this tick's
+// loss, so it acts a tick late.
+// Recovery: cond := min(cond < limit ? cond + gain : cond, cap) after the floor of 5 (see
+// MatchState::place).
+TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest) {
+  if (tire) {
+    for (int k = 0; k < 10; ++k) {
+      const double c = r.cond[k], step = r.court_step[k];
+      const double next = c > 5 ? c - step : c;
+      r.cond[k] = c < 5 ? 5.0 : next;
+    }
   }
-}
-
-// Recovery of the ten on the bench: cond := min(cond < limit ? cond + gain : cond, cap) after
-// the floor of 5 (see MatchState::place).
-TARVOLIN_WIDE_CHOICE_LOOP void recovery_rows(SlotRows& r) {
-  for (int k = 0; k < 10; ++k) {
-    const double c = r.bench_cond[k] < 5 ? 5.0 : r.bench_cond[k];
-    const double limit = r.bench_limit[k], gain = r.bench_gain[k], cap = r.bench_cap[k];
-    const double next = c < limit ? c + gain : c;
-    r.bench_cond[k] = next > cap ? cap : next;
+  if (rest) {
+    for (int k = 0; k < 10; ++k) {
+      const double c = r.cond[10 + k] < 5 ? 5.0 : r.cond[10 + k];
+      const double limit = r.bench_limit[k], gain = r.bench_gain[k], cap = r.bench_cap[k];
+      const double next = c < limit ? c + gain : c;
+      r.cond[10 + k] = next > cap ? cap : next;
+    }
   }
 }
 
@@ -46,8 +49,7 @@ void break_lift(MatchState& st, double base) {
 
 }  // namespace
 
-void Affaticamento(Game& g, MatchState& st) {
-  const Db& db = g.db;
+void follow_surcharge(const Db& db, MatchState& st) {
   for (int side = kHome; side <= kAway; ++side) {
     // The user's own instructions tire his five, only in the match he watches.
     double s = 0;
@@ -57,20 +59,24 @@ void Affaticamento(Game& g, MatchState& st) {
     }
     if (s != st.surcharge[side]) st.set_surcharge(side, s);
   }
-  fatigue_rows(st.rows);
+}
+
+void Affaticamento(Game& g, MatchState& st) {
+  follow_surcharge(g.db, st);
+  condition_rows(st.rows, true, false);
 }
 
 // The gain is 0.06 x stamina / 9 on the home bench and / 8 on the away one.
-void Defaticamento(Game&, MatchState& st) { recovery_rows(st.rows); }
+void Defaticamento(Game&, MatchState& st) { condition_rows(st.rows, false, true); }
 
-// Into the spell of each starting slot (MatchState::minutes); sixteenths add up exactly. An
-// empty slot's stand-in counts minutes too; nothing ever reads them.
-void Conteggio_Minuti(Game&, MatchState& st) {
-  for (double& m : st.rows.court_minutes) m += 0.0625;
-}
+// Into the spell of each of the ten on court: the spells are read off the one count (see
+// MatchState::spell_minutes). An empty slot's stand-in counts minutes too; nothing reads them.
+void Conteggio_Minuti(Game&, MatchState& st) { ++st.minute_ticks; }
 
 void Fine_1Quarto(Game&, MatchState& st) { break_lift(st, 2); }
 
 void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
+
+void tire_and_rest(MatchState& st) { condition_rows(st.rows, true, true); }
 
 }  // namespace tarvolin

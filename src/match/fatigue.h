@@ -10,6 +10,12 @@ namespace tarvolin {
 void Affaticamento(Game& g, MatchState& st);
 // Condition of the reserves rises, capped for a player called up tired; home first.
 void Defaticamento(Game& g, MatchState& st);
+// Works the court steps out again when the user's instructions change his side's fatigue
+// surcharge (Affaticamento begins with it).
+void follow_surcharge(const Db& db, MatchState& st);
+// Affaticamento then Defaticamento as one pass over the slot rows, for a caller that has
+// followed the surcharges already.
+void tire_and_rest(MatchState& st);
 // A sixteenth of a minute for each of the ten on court.
 void Conteggio_Minuti(Game& g, MatchState& st);
 // The small lift of the first and third quarter breaks and of a live time-out.

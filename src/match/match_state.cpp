@@ -66,13 +66,12 @@ constexpr double kNoLimit = -1;  // below every condition: no gain
 
 double MatchState::minutes(int idx) const {
   const MatchPlayer& p = players[idx];
-  return p.stats[kStatMinutes] + (p.slot <= 5 ? rows.court_minutes[row_index(p)] : 0);
+  return p.stats[kStatMinutes] + (p.slot <= 5 ? spell_minutes(row_index(p)) : 0);
 }
 
 void MatchState::set_cond(int idx, double value) {
   const MatchPlayer& p = players[idx];
-  const int k = row_index(p);
-  (p.slot <= 5 ? rows.court_cond[k] : rows.bench_cond[k]) = value;
+  rows.cond[p.cond_row] = value;
 }
 
 void MatchState::place(int idx) {
@@ -81,12 +80,14 @@ void MatchState::place(int idx) {
   if (p.slot <= 5) {
     const double s = surcharge[p.side];
     rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.resistenza;
+    rows.court_per_step[k] = rows.court_step[k] > 0 ? 1 / rows.court_step[k] : 0;
     return;
   }
   // The bench rule in one line: cond := min(cond < limit ? cond + gain : cond, cap), after
   // the floor of 5. A tired player gains while below his call-up condition (and 100) and never
   // ends above it; an available one up to 100; anyone else gains nothing.
   rows.bench_gain[k] = p.is_player() ? p.bench_gain : 0;
+  rows.bench_per_gain[k] = rows.bench_gain[k] > 0 ? 1 / rows.bench_gain[k] : 0;
   if (p.is_player() && p.inj == kAvailable) {
     rows.bench_limit[k] = 100;
     rows.bench_cap[k] = 100;
@@ -97,6 +98,12 @@ void MatchState::place(int idx) {
     rows.bench_limit[k] = kNoLimit;
     rows.bench_cap[k] = 100;
   }
+}
+
+void MatchState::seat(int idx, int slot) {
+  MatchPlayer& p = players[idx];
+  p.slot = slot;
+  p.cond_row = row_index(p) + (slot <= 5 ? 0 : 10);
 }
 
 void MatchState::set_status(int idx, double inj) {
@@ -119,14 +126,14 @@ void MatchState::exchange(int side, int slot_a, int slot_b) {
   for (int idx : {a, b}) {
     MatchPlayer& p = players[idx];
     if (p.slot > 5) continue;
-    double& spell = rows.court_minutes[row_index(p)];
-    p.stats[kStatMinutes] += spell;
-    spell = 0;
+    const int k = row_index(p);
+    p.stats[kStatMinutes] += spell_minutes(k);
+    rows.court_since[k] = minute_ticks;
   }
   lineup[side][slot_a] = b;
   lineup[side][slot_b] = a;
-  players[b].slot = slot_a;
-  players[a].slot = slot_b;
+  seat(b, slot_a);
+  seat(a, slot_b);
   set_cond(a, cond_a);
   set_cond(b, cond_b);
   place(a);
@@ -231,7 +238,7 @@ void init_match_state(Game& g, MatchState& st, int row) {
       MatchPlayer& p = st.players[idx];
       const double cond = load_player(db, p, db.grid_lineup.num(kSlots[slot], club));
       p.side = side;
-      p.slot = slot;
+      st.seat(idx, slot);
       if (p.is_player()) derive(p);
       st.lineup[side][slot] = idx;
       st.set_cond(idx, cond);

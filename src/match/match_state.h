@@ -6,6 +6,7 @@
 // live here during the match and go back to the tables with sync_match_to_tables().
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -87,6 +88,7 @@ struct MatchPlayer {
   double id = kNoPlayer;
   int side = kHome;  // the line-up he was called up in
   int slot = 0;      // his slot 1..10 in that line-up now
+  int cond_row = 0;  // where his condition stands in SlotRows::cond (MatchState::seat)
 
   // Read once at the start of the match.
   double ruolo = 0, ovr = 0, altezza = 0, peso = 0;
@@ -112,14 +114,20 @@ struct MatchPlayer {
 };
 
 // The condition of whoever stands in each slot, with what moves it every tick, row by row so
-// that a tick's fatigue and recovery run over plain arrays. Row side * 5 + k holds starting
-// slot k + 1 (court) or reserve slot k + 6 (bench) of that side.
+// that a tick's fatigue and recovery run over plain arrays. Court row side * 5 + k holds
+// starting slot k + 1 of that side, bench row side * 5 + k its reserve slot k + 6.
 struct SlotRows {
-  alignas(16) std::array<double, 10> court_cond{}, court_step{};
-  // Minutes of the current spell on court of whoever stands in the slot; they go to his
-  // statistics when he leaves it (see MatchState::minutes).
-  alignas(16) std::array<double, 10> court_minutes{};
-  alignas(16) std::array<double, 10> bench_cond{}, bench_gain{}, bench_limit{}, bench_cap{};
+  // The conditions: court row k at cond[k], bench row k at cond[10 + k].
+  alignas(32) std::array<double, 20> cond{};
+  alignas(32) std::array<double, 10> court_step{};
+  // The minute count (MatchState::minute_ticks) at which the spell on court of whoever stands
+  // in the slot began; the spell's minutes go to his statistics when he leaves it (see
+  // MatchState::minutes).
+  std::array<int, 10> court_since{};
+  alignas(32) std::array<double, 10> bench_gain{}, bench_limit{}, bench_cap{};
+  // 1 / court_step and 1 / bench_gain (0 where there is no step), for the substitution
+  // checks' counts of quiet ticks.
+  std::array<double, 10> court_per_step{}, bench_per_gain{};
 };
 
 struct MatchState {
@@ -133,6 +141,9 @@ struct MatchState {
 
   // Clock and score.
   double durata_match = kRegulationTicks;
+  // Sixteenths of a minute counted so far (Conteggio_Minuti); a spell of n of them is n / 16
+  // minutes, the very sum of n sixteenths.
+  int minute_ticks = 0;
   double minuti_rimanenti = 0;  // ticks played so far
   double pti_casa = 0, pti_ospiti = 0;
 
@@ -173,16 +184,16 @@ struct MatchState {
   // after any change of line-up or jump of condition (invalidate_checks).
   std::array<std::array<int, 6>, 2> next_check{};
   void invalidate_checks(int side) { next_check[side].fill(0); }
+  // The earlier of the two sides' first ticks.
+  int next_check_any() const { return std::min(next_check[kHome][0], next_check[kAway][0]); }
 
   // The condition of a player and its change; a change of his availability also changes how
   // he recovers.
-  double cond(int idx) const {
-    const MatchPlayer& p = players[idx];
-    const int k = p.side * 5 + (p.slot <= 5 ? p.slot - 1 : p.slot - 6);
-    return p.slot <= 5 ? rows.court_cond[k] : rows.bench_cond[k];
-  }
+  double cond(int idx) const { return rows.cond[players[idx].cond_row]; }
   // His minutes on court so far (kind 2 of his statistics and his current spell).
   double minutes(int idx) const;
+  // The minutes of the spell of whoever stands in court row k.
+  double spell_minutes(int k) const { return (minute_ticks - rows.court_since[k]) * 0.0625; }
   void set_cond(int idx, double value);
   void set_status(int idx, double inj);
   // Exchanges the players of two slots of one side (substitutions of every kind).
@@ -191,6 +202,8 @@ struct MatchState {
   void set_surcharge(int side, double s);
   // Writes what moves a player's condition into his slot's row.
   void place(int idx);
+  // Puts a player into a slot of his line-up (the slot's row then holds his condition).
+  void seat(int idx, int slot);
 
   double club(int side) const { return side == kHome ? id_c : id_o; }
   int side_of_palla() const { return palla == 1 ? kHome : kAway; }

@@ -81,10 +81,12 @@ void Gioca_Tick(Game& g, MatchState& st) {
   if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
 }
 
-void Gioca_Tick_Rapido(Game& g, MatchState& st) {
-  Affaticamento(g, st);
-  Defaticamento(g, st);
-  Auto_Sostituzione_Rapida(g, st);
+namespace {
+
+// Gioca_Tick_Rapido once the surcharges are followed.
+inline void quick_tick(Game& g, MatchState& st) {
+  tire_and_rest(st);
+  if (st.minuti_rimanenti >= st.next_check_any()) Auto_Sostituzione_Rapida(g, st);
   Conteggio_Minuti(g, st);
   Azione_Altra(g, st);
   st.minuti_rimanenti += 1;
@@ -92,11 +94,21 @@ void Gioca_Tick_Rapido(Game& g, MatchState& st) {
   if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
 }
 
+}  // namespace
+
+void Gioca_Tick_Rapido(Game& g, MatchState& st) {
+  follow_surcharge(g.db, st);
+  quick_tick(g, st);
+}
+
 bool Gioca_Fino_Al_Termine(Game& g, MatchState& st) {
   // Nobody watches: the substitutions are looked at only when one could happen, which gives
   // the same match. The live match runs every routine every tick.
   if (!st.live) {
-    while (st.minuti_rimanenti < st.durata_match) Gioca_Tick_Rapido(g, st);
+    // Nothing a tick does changes what the surcharges follow (the instructions and whether
+    // the user's match is simulated), so they are followed once for the whole loop.
+    follow_surcharge(g.db, st);
+    while (st.minuti_rimanenti < st.durata_match) quick_tick(g, st);
   } else {
     while (st.minuti_rimanenti < st.durata_match) Gioca_Tick(g, st);
   }

@@ -23,15 +23,13 @@ bool managed(const Db& db, double club) {
 }
 
 // Conditions of a starting slot and of a reserve slot of a side.
-double court(const MatchState& st, int side, int slot) {
-  return st.rows.court_cond[side * 5 + slot - 1];
-}
+double court(const MatchState& st, int side, int slot) { return st.rows.cond[side * 5 + slot - 1]; }
 double bench(const MatchState& st, int side, int slot) {
-  return st.rows.bench_cond[side * 5 + slot - 6];
+  return st.rows.cond[10 + side * 5 + slot - 6];
 }
 
-// The rule of one starting slot; true when it brought a reserve on.
-bool substitute_slot(MatchState& st, int side, int i) {
+// The rule of one starting slot; the reserve slot it brought a player on from, or 0.
+int substitute_slot(MatchState& st, int side, int i) {
   const MatchPlayer& s = st.at(side, i);
   const MatchPlayer& b = st.at(side, i + 5);
   const double sc = court(st, side, i);
@@ -39,9 +37,9 @@ bool substitute_slot(MatchState& st, int side, int i) {
     const double bc = bench(st, side, i + 5);
     if ((fit(b, i) > fit(s, i) && bc > 88) || (sc < 75 && bc > 80) || (sc < 50 && bc > 51)) {
       Sostituisci_Diretto_Gioc(st, side, i);
-      return true;
+      return i + 5;
     }
-    return false;
+    return 0;
   }
   // The direct backup is missing or fouled out: the best of the bench by role and condition.
   int w = 0;
@@ -55,14 +53,14 @@ bool substitute_slot(MatchState& st, int side, int i) {
       best = value;
     }
   }
-  if (w == 0) return false;
+  if (w == 0) return 0;
   const MatchPlayer& c = st.at(side, w);
   const double cc = bench(st, side, w);
   if ((fit(c, i) > fit(s, i) && cc > 81) || (sc < 70 && cc > 75) || (sc < 50 && cc > 51)) {
     Sostituisci_Gioc(st, side, i, w);
-    return true;
+    return w;
   }
-  return false;
+  return 0;
 }
 
 void substitute_side(MatchState& st, int side) {
@@ -75,26 +73,31 @@ void substitute_side(MatchState& st, int side) {
 constexpr int kNever = 1 << 20;
 constexpr double kSlack = 1e-6;
 
+// Quotients for these counts are taken by multiplying with the step's reciprocal, shrunk by a
+// hair so that the product never exceeds the true quotient: a division costs several times
+// more, and a count one short only looks at a rule once more.
+constexpr double kShrink = 1 - 1e-12;
+
 struct Falling {
-  double cond, step;
+  double cond, step, per_step;
   // Ticks he certainly stays at or above the bound.
   int stays_above(double bound) const {
     const double margin = cond - bound - kSlack;
     if (margin < 0) return 0;
     if (step <= 0) return kNever;
-    const double k = cut(margin / step);
+    const double k = cut(margin * per_step * kShrink);
     return k >= kNever ? kNever : static_cast<int>(k);
   }
 };
 
 struct Rising {
-  double cond, from, top, gain;
+  double cond, from, top, gain, per_gain;
   // Ticks he certainly stays at or below the bound.
   int stays_below(double bound) const {
     if (cond > bound) return 0;
     if (top <= bound) return kNever;
     if (gain <= 0) return 0;
-    const double k = cut((bound - from - kSlack) / gain);
+    const double k = cut((bound - from - kSlack) * per_gain * kShrink);
     if (k < 0) return 0;
     return k >= kNever ? kNever : static_cast<int>(k);
   }
@@ -102,16 +105,16 @@ struct Rising {
 
 Falling falling(const MatchState& st, int side, int slot) {
   const int row = side * 5 + slot - 1;
-  return {st.rows.court_cond[row], st.rows.court_step[row]};
+  return {st.rows.cond[row], st.rows.court_step[row], st.rows.court_per_step[row]};
 }
 
 Rising rising(const MatchState& st, int side, int slot) {
   const int row = side * 5 + slot - 6;
-  const double cond = st.rows.bench_cond[row];
+  const double cond = st.rows.cond[10 + row];
   const double from = std::max(cond, 5.0);
   const double top =
       from < st.rows.bench_limit[row] ? std::max(from, st.rows.bench_cap[row]) : from;
-  return {cond, from, top, st.rows.bench_gain[row]};
+  return {cond, from, top, st.rows.bench_gain[row], st.rows.bench_per_gain[row]};
 }
 
 // The three clauses of a rule between a starter and a reserve: the fit clause with its bar,
@@ -183,19 +186,26 @@ void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
   const Db& db = g.db;
   const int tick = static_cast<int>(st.minuti_rimanenti);
   for (int side = kHome; side <= kAway; ++side) {
-    std::array<int, 6>& next = st.next_check[side];
+    // A local copy: every exchange clears the state's own (invalidate_checks).
+    std::array<int, 6> next = st.next_check[side];
     if (tick < next[0] || !managed(db, st.club(side))) continue;
-    // Slots in order, as every tick: a slot whose rule certainly stays false is passed over,
-    // until a substitution changes the bench for the slots after it.
-    bool changed = false;
+    // Slots in order, as every tick: a slot whose rule certainly stays false is passed over.
+    // A substitution changes the rules of its own slot, of the slot whose backup it moved and
+    // of every slot that searches the whole bench; only those are looked at again.
+    std::array<bool, 6> stale{};
     for (int i = 1; i <= 5; ++i) {
-      if (!changed && tick < next[i]) continue;
-      changed = substitute_slot(st, side, i) || changed;
-      if (!changed) next[i] = tick + 1 + quiet_ticks(st, side, i);
+      if (!stale[i] && tick < next[i]) continue;
+      stale[i] = true;
+      const int w = substitute_slot(st, side, i);
+      if (w == 0) continue;
+      stale[w - 5] = true;
+      for (int j = 1; j <= 5; ++j)
+        if (!may_come_on(st.at(side, j + 5))) stale[j] = true;
     }
-    if (changed)
-      for (int i = 1; i <= 5; ++i) next[i] = tick + 1 + quiet_ticks(st, side, i);
+    for (int i = 1; i <= 5; ++i)
+      if (stale[i]) next[i] = tick + 1 + quiet_ticks(st, side, i);
     next[0] = *std::min_element(next.begin() + 1, next.end());
+    st.next_check[side] = next;
   }
 }
 
