@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "match/draws.h"
 #include "match/match_state.h"
 
 namespace tarvolin {
@@ -43,11 +44,21 @@ inline double Controllo_Fuoriruolo(const Game& g, const MatchState& st, int play
 }
 
 // Carrier of a new possession: a slot 1..5 of the side, the middle three twice as likely.
-void Palla_Giocatore_Altra(Game& g, MatchState& st, int side);
+inline void Palla_Giocatore_Altra(Game& g, MatchState& st, int side) {
+  const int slot = static_cast<int>(rr(g, 4)) + 1;
+  st.gioc_poss = st.lineup[side][slot];
+  st.palla = side + 1;
+}
 // The holder's marker: the opponent in the same slot, a reserve slot counting as the one it
 // backs up.
-void Senza_Palla_Altra(MatchState& st, int holder);
-int Difesa_Blocco_Altra(const MatchState& st, int player);
+inline int Difesa_Blocco_Altra(const MatchState& st, int player) {
+  const MatchPlayer& p = st.players[player];
+  const int slot = p.slot > 5 ? p.slot - 5 : p.slot;
+  return st.lineup[1 - p.side][slot];
+}
+inline void Senza_Palla_Altra(MatchState& st, int holder) {
+  st.gioc_senza = Difesa_Blocco_Altra(st, holder);
+}
 // The receiver of a completed pass, never the passer; live, the preferred scorer gets a
 // quarter of the passes of the others.
 void A_Chi_Passo_Altra(Game& g, MatchState& st, int passer);
@@ -68,8 +79,18 @@ struct DuelOutcome {
   double attack = 0;  // A1 + A2 + e1
   bool success() const { return threshold <= attack; }
 };
-DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& attacker,
-                   const MatchPlayer& defender, double a1, double a2, double b1, double b2);
+inline DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& attacker,
+                          const MatchPlayer& defender, double a1, double a2, double b1, double b2) {
+  const double d = st.difficolta;
+  const double e1 = rr(g, 11 + d) + 1;
+  const double e2 = rr(g, 11 + d) + 1;
+  a1 += attacker.side == kHome ? st.bonus_casa + st.att_casa : st.att_ospiti;
+  b1 += defender.side == kHome ? st.bonus_casa + st.dif_casa : st.dif_ospiti;
+  DuelOutcome out;
+  out.threshold = rr(g, d) + cut_third(cut((b1 + b2) / 2)) + e2;
+  out.attack = a1 + a2 + e1;
+  return out;
+}
 
 // Live only: hands one comment line to the commentary.
 inline void comment(MatchState& st, int situation, int p1 = kNobody, int p2 = kNobody,

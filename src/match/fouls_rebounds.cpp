@@ -8,15 +8,11 @@ namespace tarvolin {
 
 namespace {
 
-// 1..20 with the two ends half as likely; the big men's slots take more of it.
-int rebound_slot(Game& g) {
-  const int v = static_cast<int>(rr(g, 19)) + 1;
-  if (v <= 2) return 1;
-  if (v <= 5) return 2;
-  if (v <= 9) return 3;
-  if (v <= 14) return 4;
-  return 5;
-}
+// 1..20 with the two ends half as likely; the big men's slots take more of it: 1..2 slot 1,
+// 3..5 slot 2, 6..9 slot 3, 10..14 slot 4, 15..20 slot 5. A table, as the draw is a coin
+// no branch could guess.
+constexpr int kReboundSlot[21] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
+int rebound_slot(Game& g) { return kReboundSlot[static_cast<int>(rr(g, 19)) + 1]; }
 
 // Box-out + jumping + body + positioning of one rebounder.
 double rebound_total(const Game& g, MatchState& st, int idx, double positioning) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tarvolin {
 
@@ -12,11 +13,10 @@ constexpr LineupCol kSlots[11] = {LineupCol::spare0,   LineupCol::starter1, Line
                                   LineupCol::reserve1, LineupCol::reserve2, LineupCol::reserve3,
                                   LineupCol::reserve4, LineupCol::reserve5};
 
-// Returns the player's condition, which the state keeps in its slot rows.
+// Returns the player's condition, which the state keeps in its slot rows. p is fresh.
 double load_player(const Db& db, MatchPlayer& p, double id) {
   const PlayerTable& t = db.grid_player;
   const int row = row_of(id);
-  p = MatchPlayer{};
   // An empty slot's stand-in sits at 5, where neither fatigue nor recovery moves him.
   if (id == kNoPlayer || row < 0 || row >= t.height()) return 5;
   p.id = id;
@@ -216,7 +216,9 @@ const char* competition_name(double competition, double language) {
 
 void init_match_state(Game& g, MatchState& st, int row) {
   const Db& db = g.db;
-  st = MatchState{};
+  // Made afresh where it stands: no temporary of the whole state to copy in.
+  std::destroy_at(&st);
+  std::construct_at(&st);
   st.match_curr = row;
   st.id_c = db.grid_match.num(MatchCol::casa, row);
   st.id_o = db.grid_match.num(MatchCol::ospiti, row);

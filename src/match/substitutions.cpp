@@ -1,6 +1,7 @@
 #include "match/substitutions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/table.h"
@@ -11,8 +12,10 @@ namespace tarvolin {
 
 namespace {
 
+// The tests here are joined with & and | rather than && and ||: each is a cheap comparison,
+// and one branch on the whole guesses better than a branch on every part.
 bool may_come_on(const MatchPlayer& p) {
-  return p.is_player() && (p.inj == kAvailable || p.inj == kCalledUpTired);
+  return p.is_player() & ((p.inj == kAvailable) | (p.inj == kCalledUpTired));
 }
 
 // How well a player suits a starting slot, for the bench decisions.
@@ -35,7 +38,7 @@ int substitute_slot(MatchState& st, int side, int i) {
   const double sc = court(st, side, i);
   if (may_come_on(b)) {
     const double bc = bench(st, side, i + 5);
-    if ((fit(b, i) > fit(s, i) && bc > 88) || (sc < 75 && bc > 80) || (sc < 50 && bc > 51)) {
+    if (((fit(b, i) > fit(s, i)) & (bc > 88)) | ((sc < 75) & (bc > 80)) | ((sc < 50) & (bc > 51))) {
       Sostituisci_Diretto_Gioc(st, side, i);
       return i + 5;
     }
@@ -56,7 +59,7 @@ int substitute_slot(MatchState& st, int side, int i) {
   if (w == 0) return 0;
   const MatchPlayer& c = st.at(side, w);
   const double cc = bench(st, side, w);
-  if ((fit(c, i) > fit(s, i) && cc > 81) || (sc < 70 && cc > 75) || (sc < 50 && cc > 51)) {
+  if (((fit(c, i) > fit(s, i)) & (cc > 81)) | ((sc < 70) & (cc > 75)) | ((sc < 50) & (cc > 51))) {
     Sostituisci_Gioc(st, side, i, w);
     return w;
   }
@@ -80,26 +83,24 @@ constexpr double kShrink = 1 - 1e-12;
 
 struct Falling {
   double cond, step, per_step;
-  // Ticks he certainly stays at or above the bound.
+  // Ticks he certainly stays at or above the bound. Worked out as choices between numbers
+  // (per_step is 0 without a step), which compile without branches.
   int stays_above(double bound) const {
     const double margin = cond - bound - kSlack;
-    if (margin < 0) return 0;
-    if (step <= 0) return kNever;
-    const double k = cut(margin * per_step * kShrink);
-    return k >= kNever ? kNever : static_cast<int>(k);
+    const double k = cut(std::min(std::max(margin, 0.0) * per_step * kShrink, double{kNever}));
+    const double ticks = step <= 0 ? double{kNever} : k;
+    return static_cast<int>(margin < 0 ? 0.0 : ticks);
   }
 };
 
 struct Rising {
   double cond, from, top, gain, per_gain;
-  // Ticks he certainly stays at or below the bound.
+  // Ticks he certainly stays at or below the bound (per_gain is 0 without a gain).
   int stays_below(double bound) const {
-    if (cond > bound) return 0;
-    if (top <= bound) return kNever;
-    if (gain <= 0) return 0;
-    const double k = cut((bound - from - kSlack) * per_gain * kShrink);
-    if (k < 0) return 0;
-    return k >= kNever ? kNever : static_cast<int>(k);
+    const double q = std::max((bound - from - kSlack) * per_gain * kShrink, 0.0);
+    const double k = gain <= 0 ? 0.0 : cut(std::min(q, double{kNever}));
+    const double ticks = top <= bound ? double{kNever} : k;
+    return static_cast<int>(cond > bound ? 0.0 : ticks);
   }
 };
 
@@ -192,18 +193,23 @@ void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
     // Slots in order, as every tick: a slot whose rule certainly stays false is passed over.
     // A substitution changes the rules of its own slot, of the slot whose backup it moved and
     // of every slot that searches the whole bench; only those are looked at again.
-    std::array<bool, 6> stale{};
+    // Bit i: slot i is due (its first possible tick has come) or its rule has changed.
+    unsigned due = 0;
+    for (int i = 1; i <= 5; ++i) due |= static_cast<unsigned>(tick >= next[i]) << i;
+    unsigned stale = 0;
     for (int i = 1; i <= 5; ++i) {
-      if (!stale[i] && tick < next[i]) continue;
-      stale[i] = true;
+      if (!((due | stale) >> i & 1)) continue;
+      stale |= 1u << i;
       const int w = substitute_slot(st, side, i);
       if (w == 0) continue;
-      stale[w - 5] = true;
+      stale |= 1u << (w - 5);
       for (int j = 1; j <= 5; ++j)
-        if (!may_come_on(st.at(side, j + 5))) stale[j] = true;
+        stale |= static_cast<unsigned>(!may_come_on(st.at(side, j + 5))) << j;
     }
-    for (int i = 1; i <= 5; ++i)
-      if (stale[i]) next[i] = tick + 1 + quiet_ticks(st, side, i);
+    for (unsigned left = stale; left != 0; left &= left - 1) {
+      const int i = std::countr_zero(left);
+      next[i] = tick + 1 + quiet_ticks(st, side, i);
+    }
     next[0] = *std::min_element(next.begin() + 1, next.end());
     st.next_check[side] = next;
   }
