@@ -32,9 +32,7 @@ inline constexpr double kRoleFit[6][6] = {
 // role (1 on the bench or in his own slot), less the user's handicap for the user's players.
 inline double Controllo_Fuoriruolo(const Game& g, const MatchState& st, int player) {
   const MatchPlayer& p = st.players[player];
-  double f = 1;
-  const int role = static_cast<int>(p.ruolo);
-  if (p.slot >= 1 && p.slot <= 5 && role >= 1 && role <= 5) f = kRoleFit[p.slot][role];
+  double f = p.role_fit[p.slot];
   const Db& db = g.db;
   if (st.club(p.side) == db.squadra_id) {
     const bool simulated = db.simulazione != 0 || db.questalasimulo != 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "match/duel.h"
+
 namespace tarvolin {
 
 namespace {
@@ -51,6 +53,11 @@ void derive(MatchPlayer& p) {
   if (p.resistenza == 0) p.resistenza = 5;
   p.fatigue_step = 9.09 / p.resistenza;
   p.bench_gain = 0.06 * p.resistenza / (p.side == kHome ? 9 : 8);
+  p.per_fatigue_step = 1 / p.fatigue_step;
+  p.per_bench_gain = 1 / p.bench_gain;
+  const int role = static_cast<int>(p.ruolo);
+  for (int slot = 1; slot <= 5; ++slot)
+    p.role_fit[slot] = role >= 1 && role <= 5 ? kRoleFit[slot][role] : 1;
   for (int slot = 1; slot <= 5; ++slot) {
     const double steps = std::fabs(p.ruolo - slot);
     p.slot_fit[slot] = p.ovr * (1 - steps * 0.06);
@@ -80,14 +87,16 @@ void MatchState::place(int idx) {
   if (p.slot <= 5) {
     const double s = surcharge[p.side];
     rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.resistenza;
-    rows.court_per_step[k] = rows.court_step[k] > 0 ? 1 / rows.court_step[k] : 0;
+    rows.court_per_step[k] = rows.court_step[k] <= 0 ? 0
+                             : s == 0                ? p.per_fatigue_step
+                                                     : 1 / rows.court_step[k];
     return;
   }
   // The bench rule in one line: cond := min(cond < limit ? cond + gain : cond, cap), after
   // the floor of 5. A tired player gains while below his call-up condition (and 100) and never
   // ends above it; an available one up to 100; anyone else gains nothing.
   rows.bench_gain[k] = p.is_player() ? p.bench_gain : 0;
-  rows.bench_per_gain[k] = rows.bench_gain[k] > 0 ? 1 / rows.bench_gain[k] : 0;
+  rows.bench_per_gain[k] = rows.bench_gain[k] > 0 ? p.per_bench_gain : 0;
   if (p.is_player() && p.inj == kAvailable) {
     rows.bench_limit[k] = 100;
     rows.bench_cap[k] = 100;

@@ -72,7 +72,7 @@ void Random::script(const std::vector<double>& units) {
     script_pos_ = 0;
   }
   script_.insert(script_.end(), units.begin(), units.end());
-  if (!script_.empty()) avail_ = pos_;
+  if (!script_.empty()) end_ = next_;
 }
 
 double Random::slow_unit() {
@@ -81,16 +81,16 @@ double Random::slow_unit() {
     if (script_pos_ == script_.size()) {
       script_.clear();
       script_pos_ = 0;
-      avail_ = kBlock;
+      end_ = units_.data() + kBlock;
     }
     return u;
   }
-  if (pos_ >= kBlock) {
+  if (next_ == units_.data() + kBlock) {
     engine_.next_block(units_.data());
-    pos_ = 0;
+    next_ = units_.data();
   }
-  avail_ = kBlock;
-  return units_[pos_++];
+  end_ = units_.data() + kBlock;
+  return *next_++;
 }
 
 double Random::random_round(double n) { return game_round(random(n)); }

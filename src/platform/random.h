@@ -29,10 +29,22 @@ class Random {
  public:
   Random() : Random(0x5eed) {}
   explicit Random(uint64_t seed) : engine_(seed) {}
+  // The draw pointers point into the object's own block, so a copy points into its own.
+  Random(const Random& o) { *this = o; }
+  Random& operator=(const Random& o) {
+    engine_ = o.engine_;
+    units_ = o.units_;
+    next_ = units_.data() + (o.next_ - o.units_.data());
+    end_ = units_.data() + (o.end_ - o.units_.data());
+    script_ = o.script_;
+    script_pos_ = o.script_pos_;
+    fixed_seed_ = o.fixed_seed_;
+    return *this;
+  }
 
   void seed(uint64_t s) {
     engine_.seed(s);
-    pos_ = avail_ = kBlock;
+    next_ = end_ = units_.data() + kBlock;
     script_.clear();
     script_pos_ = 0;
   }
@@ -54,7 +66,7 @@ class Random {
   size_t scripted_left() const { return script_.size() - script_pos_; }
 
   double next_unit() {
-    if (pos_ < avail_) return units_[pos_++];
+    if (next_ != end_) return *next_++;
     return slow_unit();
   }
 
@@ -65,9 +77,11 @@ class Random {
 
   Mt19937_64 engine_;
   alignas(64) std::array<double, kBlock> units_{};
-  // units_[pos_..avail_) are the engine's next draws; avail_ is held at pos_ while a script
-  // is pending, so every draw then takes the slow path.
-  int pos_ = kBlock, avail_ = kBlock;
+  // [next_, end_) are the engine's next draws; end_ is held at next_ while a script is
+  // pending, so every draw then takes the slow path. Pointers rather than indexes: the
+  // compiler may keep a pointer in a register across the match's writes of whole numbers.
+  double* next_ = units_.data() + kBlock;
+  double* end_ = next_;
   std::vector<double> script_;
   size_t script_pos_ = 0;
   std::optional<uint64_t> fixed_seed_;

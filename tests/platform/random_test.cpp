@@ -43,5 +43,19 @@ TEST(RandomTest, ScriptedDrawsGoBeforeTheEngineWithoutSkippingIt) {
   EXPECT_EQ(r.next_unit(), unit_of(e));
 }
 
+// A copy draws the same numbers as the original from where it was made, each on its own.
+TEST(RandomTest, ACopyGoesOnWithItsOwnDraws) {
+  Random a(7);
+  for (int i = 0; i < 100; ++i) a.next_unit();
+  Random b = a;
+  std::vector<double> from_a, from_b;
+  for (int i = 0; i < 400; ++i) from_a.push_back(a.next_unit());
+  for (int i = 0; i < 400; ++i) from_b.push_back(b.next_unit());
+  EXPECT_EQ(from_a, from_b);
+  Random c;
+  c = b;
+  EXPECT_EQ(c.next_unit(), b.next_unit());
+}
+
 }  // namespace
 }  // namespace tarvolin
