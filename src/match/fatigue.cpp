@@ -16,18 +16,18 @@ namespace {
 // MatchState::place).
 TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest) {
   if (tire) {
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < SlotRows::kRows; ++k) {
       const double c = r.cond[k], step = r.court_step[k];
       const double next = c > 5 ? c - step : c;
       r.cond[k] = c < 5 ? 5.0 : next;
     }
   }
   if (rest) {
-    for (int k = 0; k < 10; ++k) {
-      const double c = r.cond[10 + k] < 5 ? 5.0 : r.cond[10 + k];
+    for (int k = 0; k < SlotRows::kRows; ++k) {
+      const double c = r.cond[SlotRows::kRows + k] < 5 ? 5.0 : r.cond[SlotRows::kRows + k];
       const double limit = r.bench_limit[k], gain = r.bench_gain[k], cap = r.bench_cap[k];
       const double next = c < limit ? c + gain : c;
-      r.cond[10 + k] = next > cap ? cap : next;
+      r.cond[SlotRows::kRows + k] = next > cap ? cap : next;
     }
   }
 }

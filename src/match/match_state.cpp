@@ -112,7 +112,7 @@ void MatchState::place(int idx) {
 void MatchState::seat(int idx, int slot) {
   MatchPlayer& p = players[idx];
   p.slot = slot;
-  p.cond_row = row_index(p) + (slot <= 5 ? 0 : 10);
+  p.cond_row = row_index(p) + (slot <= 5 ? 0 : SlotRows::kRows);
 }
 
 void MatchState::set_status(int idx, double inj) {

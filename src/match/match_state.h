@@ -121,14 +121,16 @@ struct MatchPlayer {
 // that a tick's fatigue and recovery run over plain arrays. Court row side * 5 + k holds
 // starting slot k + 1 of that side, bench row side * 5 + k its reserve slot k + 6.
 struct SlotRows {
-  // The conditions: court row k at cond[k], bench row k at cond[10 + k].
-  alignas(32) std::array<double, 20> cond{};
-  alignas(32) std::array<double, 10> court_step{};
+  // Ten rows of each kind, padded to whole vectors: rows 10..15 of a kind belong to nobody.
+  static constexpr int kRows = 16;
+  // The conditions: court row k at cond[k], bench row k at cond[kRows + k].
+  alignas(64) std::array<double, 2 * kRows> cond{};
+  alignas(64) std::array<double, kRows> court_step{};
   // The minute count (MatchState::minute_ticks) at which the spell on court of whoever stands
   // in the slot began; the spell's minutes go to his statistics when he leaves it (see
   // MatchState::minutes).
   std::array<int, 10> court_since{};
-  alignas(32) std::array<double, 10> bench_gain{}, bench_limit{}, bench_cap{};
+  alignas(64) std::array<double, kRows> bench_gain{}, bench_limit{}, bench_cap{};
   // 1 / court_step and 1 / bench_gain (0 where there is no step), for the substitution
   // checks' counts of quiet ticks.
   std::array<double, 10> court_per_step{}, bench_per_gain{};

@@ -28,7 +28,7 @@ bool managed(const Db& db, double club) {
 // Conditions of a starting slot and of a reserve slot of a side.
 double court(const MatchState& st, int side, int slot) { return st.rows.cond[side * 5 + slot - 1]; }
 double bench(const MatchState& st, int side, int slot) {
-  return st.rows.cond[10 + side * 5 + slot - 6];
+  return st.rows.cond[SlotRows::kRows + side * 5 + slot - 6];
 }
 
 // The rule of one starting slot; the reserve slot it brought a player on from, or 0.
@@ -75,6 +75,7 @@ void substitute_side(MatchState& st, int side) {
 // (never above his cap), so a count a little short of the exact one is safe.
 constexpr int kNever = 1 << 20;
 constexpr double kSlack = 1e-6;
+constexpr double kNeverTicks = kNever;
 
 // Quotients for these counts are taken by multiplying with the step's reciprocal, shrunk by a
 // hair so that the product never exceeds the true quotient: a division costs several times
@@ -87,9 +88,11 @@ struct Falling {
   // (per_step is 0 without a step), which compile without branches.
   int stays_above(double bound) const {
     const double margin = cond - bound - kSlack;
-    const double k = cut(std::min(std::max(margin, 0.0) * per_step * kShrink, double{kNever}));
-    const double ticks = step <= 0 ? double{kNever} : k;
-    return static_cast<int>(margin < 0 ? 0.0 : ticks);
+    // Cutting a number that is not negative is taking its whole part.
+    const int k =
+        static_cast<int>(std::min(std::max(margin, 0.0) * per_step * kShrink, kNeverTicks));
+    const int ticks = step <= 0 ? kNever : k;
+    return margin < 0 ? 0 : ticks;
   }
 };
 
@@ -98,9 +101,9 @@ struct Rising {
   // Ticks he certainly stays at or below the bound (per_gain is 0 without a gain).
   int stays_below(double bound) const {
     const double q = std::max((bound - from - kSlack) * per_gain * kShrink, 0.0);
-    const double k = gain <= 0 ? 0.0 : cut(std::min(q, double{kNever}));
-    const double ticks = top <= bound ? double{kNever} : k;
-    return static_cast<int>(cond > bound ? 0.0 : ticks);
+    const int k = gain <= 0 ? 0 : static_cast<int>(std::min(q, kNeverTicks));
+    const int ticks = top <= bound ? kNever : k;
+    return cond > bound ? 0 : ticks;
   }
 };
 
@@ -111,7 +114,7 @@ Falling falling(const MatchState& st, int side, int slot) {
 
 Rising rising(const MatchState& st, int side, int slot) {
   const int row = side * 5 + slot - 6;
-  const double cond = st.rows.cond[10 + row];
+  const double cond = st.rows.cond[SlotRows::kRows + row];
   const double from = std::max(cond, 5.0);
   const double top =
       from < st.rows.bench_limit[row] ? std::max(from, st.rows.bench_cap[row]) : from;
@@ -191,22 +194,39 @@ void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
     std::array<int, 6> next = st.next_check[side];
     if (tick < next[0] || !managed(db, st.club(side))) continue;
     // Slots in order, as every tick: a slot whose rule certainly stays false is passed over.
-    // A substitution changes the rules of its own slot, of the slot whose backup it moved and
-    // of every slot that searches the whole bench; only those are looked at again.
-    // Bit i: slot i is due (its first possible tick has come) or its rule has changed.
-    unsigned due = 0;
-    for (int i = 1; i <= 5; ++i) due |= static_cast<unsigned>(tick >= next[i]) << i;
-    unsigned stale = 0;
+    // Bit i of due: slot i's first possible tick has come. Bit i of stale: its rule may have
+    // changed since its count was made (a count of 0: the match began, or a break or a status
+    // moved the conditions; or a substitution this tick). A stale slot gets its count first and
+    // is looked at only when the count says the rule may hold already.
+    unsigned due = 0, stale = 0;
     for (int i = 1; i <= 5; ++i) {
-      if (!((due | stale) >> i & 1)) continue;
-      stale |= 1u << i;
+      due |= static_cast<unsigned>((next[i] != 0) & (tick >= next[i])) << i;
+      stale |= static_cast<unsigned>(next[i] == 0) << i;
+    }
+    unsigned recount = 0;  // slots whose count is made once the tick's changes are done
+    for (int i = 1; i <= 5; ++i) {
+      const unsigned bit = 1u << i;
+      if (!((due | stale) & bit)) continue;
+      if (!(due & bit)) {
+        recount &= ~bit;
+        const int q = quiet_ticks(st, side, i);
+        if (q > 0) {
+          next[i] = tick + 1 + q;
+          continue;
+        }
+      }
+      recount |= bit;
       const int w = substitute_slot(st, side, i);
       if (w == 0) continue;
-      stale |= 1u << (w - 5);
+      // The rules of the slot whose backup moved and of every slot that searches the whole
+      // bench have changed.
+      unsigned changed = 1u << (w - 5);
       for (int j = 1; j <= 5; ++j)
-        stale |= static_cast<unsigned>(!may_come_on(st.at(side, j + 5))) << j;
+        changed |= static_cast<unsigned>(!may_come_on(st.at(side, j + 5))) << j;
+      stale |= changed;
+      recount |= changed;
     }
-    for (unsigned left = stale; left != 0; left &= left - 1) {
+    for (unsigned left = recount; left != 0; left &= left - 1) {
       const int i = std::countr_zero(left);
       next[i] = tick + 1 + quiet_ticks(st, side, i);
     }
