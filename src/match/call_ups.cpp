@@ -17,6 +17,7 @@ constexpr LineupCol kSlots[11] = {LineupCol::spare0,   LineupCol::starter1, Line
 struct Ranked {
   int id = -1;
   double score = 0;
+  int role = 0;  // read once: the steps below ask for it again and again
 };
 
 // The working ranking, positions 1..n (index 0 unused).
@@ -24,9 +25,7 @@ struct Ranking {
   std::vector<Ranked> pos;
   int n = 0;
 
-  int role(const Db& db, int k) const {
-    return k >= 1 && k <= n ? static_cast<int>(db.ruolo_from_player(pos[k].id)) : 0;
-  }
+  int role(int k) const { return k >= 1 && k <= n ? pos[k].role : 0; }
   void swap(int a, int b) { std::swap(pos[a], pos[b]); }
 };
 
@@ -56,7 +55,7 @@ Ranked rank_entry(Db& db, int id) {
   double score = db.ovr_from_player(id);
   if (db.cond_from_player(id) < 50) score *= 0.01;
   if (db.inj_from_player(id) != kAvailable) score = 0.001;
-  return {id, score};
+  return {id, score, static_cast<int>(db.ruolo_from_player(id))};
 }
 
 // The players of up to two clubs, in id order.
@@ -93,14 +92,14 @@ void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
   if (r.n > 10) {
     bool present[6] = {};
     for (int k = 1; k <= 10; ++k) {
-      const int role = r.role(db, k);
+      const int role = r.role(k);
       if (role >= 1 && role <= 5) present[role] = true;
     }
     int candidate = -1;
     for (int role = 1; role <= 5; ++role) {
       if (present[role]) continue;
       for (int k = 11; k <= r.n; ++k) {
-        if (r.role(db, k) == role) {
+        if (r.role(k) == role) {
           candidate = k;
           break;
         }
@@ -117,26 +116,26 @@ void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
 
   // 5. Starters by role: the last player of role j met among the five ends in position j.
   for (int j = 1; j <= std::min(m, 5); ++j) {
-    if (r.role(db, j) == j) continue;
+    if (r.role(j) == j) continue;
     for (int k = 1; k <= std::min(m, 5); ++k)
-      if (k != j && r.role(db, k) == j) r.swap(j, k);
+      if (k != j && r.role(k) == j) r.swap(j, k);
   }
 
   // 6. Reserves by role.
   if (m > 5) {
     for (int j = 6; j <= m; ++j) {
-      if (r.role(db, j) == j - 5) continue;
+      if (r.role(j) == j - 5) continue;
       for (int k = 6; k <= m; ++k)
-        if (k != j && r.role(db, k) == j - 5) r.swap(j, k);
+        if (k != j && r.role(k) == j - 5) r.swap(j, k);
     }
   }
 
   // 7. Out of role costs a fifth of the score; a better backup takes the start.
   for (int j = 1; j <= std::min(m, 5); ++j) {
-    if (r.role(db, j) != j) r.pos[j].score -= game_round(r.pos[j].score * 0.2);
+    if (r.role(j) != j) r.pos[j].score -= game_round(r.pos[j].score * 0.2);
     const int b = j + 5;
     if (b <= m) {
-      if (r.role(db, b) != j) r.pos[b].score -= game_round(r.pos[b].score * 0.2);
+      if (r.role(b) != j) r.pos[b].score -= game_round(r.pos[b].score * 0.2);
       if (r.pos[j].score < r.pos[b].score) r.swap(j, b);
     }
   }
@@ -144,9 +143,8 @@ void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
   // 8. A starter out of role changes place with the one standing in his role's place, when
   // that one is out of role too.
   for (int i = 1; i <= std::min(m, 5); ++i) {
-    const int role = r.role(db, i);
-    if (role != i && role >= 1 && role <= std::min(m, 5) && r.role(db, role) != role)
-      r.swap(i, role);
+    const int role = r.role(i);
+    if (role != i && role >= 1 && role <= std::min(m, 5) && r.role(role) != role) r.swap(i, role);
   }
 
   // 9. Write. Starters are always written; with fewer than five available players an

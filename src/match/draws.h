@@ -8,12 +8,15 @@
 
 namespace tarvolin {
 
-// game_round() for a value that is never negative (below 2^63): cutting towards zero is then
-// the floor, so the result is the same to the last bit. The half is added rather than chosen:
-// as a branch it would be a coin flip on every draw.
+// game_round() for a value that is never negative (below 2^62): cutting towards zero is then
+// the floor, and with r the whole part of x, 2x cut is 2r + 1 exactly when x - r is at least a
+// half. So the rounded value is cut(2x) - cut(x), to the last bit, worked out in whole numbers
+// with no comparison the compiler could make a branch of: on a draw that branch would be a
+// coin flip.
 inline double round_nonneg(double x) {
-  const double r = static_cast<double>(static_cast<int64_t>(x));
-  return r + static_cast<double>(x - r >= 0.5);
+  const auto whole = static_cast<int64_t>(x);
+  const auto twice = static_cast<int64_t>(x + x);
+  return static_cast<double>(twice - whole);
 }
 
 // Whole-number division cuts towards zero: std::trunc for any value below 2^63 in size.

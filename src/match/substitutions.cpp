@@ -122,12 +122,13 @@ Rising rising(const MatchState& st, int side, int slot) {
 }
 
 // The three clauses of a rule between a starter and a reserve: the fit clause with its bar,
-// then (starter below, reserve above) twice.
-int rule_quiet(const Falling& s, const Rising& r, bool better_fit, double bar, double s1, double r1,
-               double s2, double r2) {
+// then (starter below s1, reserve above r1) and (starter below s2, reserve above r2). The
+// starter's counts below s1 and s2 come in worked out, as a bench search shares them.
+int rule_quiet(int starter_s1, int starter_s2, const Rising& r, bool better_fit, double bar,
+               double r1, double r2) {
   int quiet = better_fit ? r.stays_below(bar) : kNever;
-  quiet = std::min(quiet, std::max(s.stays_above(s1), r.stays_below(r1)));
-  quiet = std::min(quiet, std::max(s.stays_above(s2), r.stays_below(r2)));
+  quiet = std::min(quiet, std::max(starter_s1, r.stays_below(r1)));
+  quiet = std::min(quiet, std::max(starter_s2, r.stays_below(r2)));
   return quiet;
 }
 
@@ -135,15 +136,18 @@ int quiet_ticks(const MatchState& st, int side, int i) {
   const MatchPlayer& s = st.at(side, i);
   const Falling fs = falling(st, side, i);
   const MatchPlayer& b = st.at(side, i + 5);
-  if (may_come_on(b))
-    return rule_quiet(fs, rising(st, side, i + 5), fit(b, i) > fit(s, i), 88, 75, 80, 50, 51);
+  if (may_come_on(b)) {
+    return rule_quiet(fs.stays_above(75), fs.stays_above(50), rising(st, side, i + 5),
+                      fit(b, i) > fit(s, i), 88, 80, 51);
+  }
   // The bench search takes its best candidate; the clauses of all candidates bound it.
+  const int s1 = fs.stays_above(70), s2 = fs.stays_above(50);
   int quiet = kNever;
   for (int k = 6; k <= 10 && quiet > 0; ++k) {
     const MatchPlayer& r = st.at(side, k);
     if (may_come_on(r))
-      quiet = std::min(
-          quiet, rule_quiet(fs, rising(st, side, k), fit(r, i) > fit(s, i), 81, 70, 75, 50, 51));
+      quiet = std::min(quiet,
+                       rule_quiet(s1, s2, rising(st, side, k), fit(r, i) > fit(s, i), 81, 75, 51));
   }
   return quiet;
 }
