@@ -24,13 +24,11 @@ constexpr double kNoBound = -1;
 // draw towards the three-point line or the basket.
 void draw_distance(Game& g, MatchState& st, double three_bound, double mid_bound) {
   const double d = round_signed(uniform(g, 9) - st.istruzione3);  // the slider can make it negative
-  if (d <= three_bound) {
-    st.distanza = 2;
-  } else if (mid_bound == kNoBound || d <= mid_bound) {
-    st.distanza = 1;
-  } else {
-    st.distanza = 0;
-  }
+  // 2 up to the three-point bound, else 1 up to the middle bound, else 0; worked out as a sum,
+  // as the draw is a coin no branch could guess.
+  const int three = d <= three_bound;
+  const int mid = (mid_bound == kNoBound) | (d <= mid_bound);
+  st.distanza = 2 * three + (1 - three) * mid;
 }
 
 // What every chain state does before its action.

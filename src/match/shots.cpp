@@ -94,13 +94,17 @@ void Tiro_Altra(Game& g, MatchState& st) {
     return;
   }
 
-  // A narrow miss is the marker's block; big men reach further.
+  // A narrow miss is the marker's block; big men reach further. Counted, not branched on: the
+  // two ways of missing differ only in the count and the comment.
   const double margin = 13 + (marker.ruolo == 4 || marker.ruolo == 5 ? 7 : 0);
-  if (threshold < attack + margin) {
-    marker.stats[kStatBlocks] += 1;
-    comment(st, cls == 2 ? kThreeBlocked : cls == 0 ? kInsideBlocked : kMidrangeBlocked, si, mi);
-  } else {
-    comment(st, cls == 2 ? kThreeMissed : cls == 0 ? kInsideMissed : kMidrangeMissed, si);
+  const bool blocked = threshold < attack + margin;
+  marker.stats[kStatBlocks] += blocked;
+  if (st.live) {
+    if (blocked) {
+      comment(st, cls == 2 ? kThreeBlocked : cls == 0 ? kInsideBlocked : kMidrangeBlocked, si, mi);
+    } else {
+      comment(st, cls == 2 ? kThreeMissed : cls == 0 ? kInsideMissed : kMidrangeMissed, si);
+    }
   }
   shooter.stats[cls == 2 ? kStatThreeTried : kStatTwoTried] += 1;
   st.situazione = 9;
