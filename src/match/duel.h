@@ -82,8 +82,8 @@ inline DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& atta
   const double d = st.difficolta;
   const double e1 = rr(g, 11 + d) + 1;
   const double e2 = rr(g, 11 + d) + 1;
-  a1 += attacker.side == kHome ? st.bonus_casa + st.att_casa : st.att_ospiti;
-  b1 += defender.side == kHome ? st.bonus_casa + st.dif_casa : st.dif_ospiti;
+  a1 += st.attack_term[attacker.side];
+  b1 += st.defence_term[defender.side];
   DuelOutcome out;
   out.threshold = rr(g, d) + cut_third(cut((b1 + b2) / 2)) + e2;
   out.attack = a1 + a2 + e1;

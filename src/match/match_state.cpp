@@ -115,6 +115,12 @@ void MatchState::seat(int idx, int slot) {
   p.cond_row = row_index(p) + (slot <= 5 ? 0 : SlotRows::kRows);
 }
 
+void MatchState::fill_side_terms() {
+  side_club = {id_c, id_o};
+  attack_term = {bonus_casa + att_casa, att_ospiti};
+  defence_term = {bonus_casa + dif_casa, dif_ospiti};
+}
+
 void MatchState::set_status(int idx, double inj) {
   players[idx].inj = inj;
   place(idx);
@@ -242,6 +248,7 @@ void init_match_state(Game& g, MatchState& st, int row) {
     st.att_ospiti = db.att_from_coach(st.COCO) / 100;
     st.dif_ospiti = db.dif_from_coach(st.COCO) / 100;
   }
+  st.fill_side_terms();
   for (int side = kHome; side <= kAway; ++side) {
     const int club = row_of(st.club(side));
     for (int slot = 1; slot <= 10; ++slot) {

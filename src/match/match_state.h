@@ -144,6 +144,11 @@ struct MatchState {
   double difficolta = 49;
   double bonus_casa = 0.33;
   double att_casa = 0, dif_casa = 0, att_ospiti = 0, dif_ospiti = 0;
+  // The fields above by side, as init_match_state leaves them: the club, and the terms every
+  // duel adds to the attack and the defence (the home bonus with the home coach's terms). A
+  // player's side is a coin to any branch, so the actions look these up instead.
+  std::array<double, 2> side_club{kNoClub, kNoClub};
+  std::array<double, 2> attack_term{}, defence_term{};
 
   // Clock and score.
   double durata_match = kRegulationTicks;
@@ -211,7 +216,9 @@ struct MatchState {
   // Puts a player into a slot of his line-up (the slot's row then holds his condition).
   void seat(int idx, int slot);
 
-  double club(int side) const { return side == kHome ? id_c : id_o; }
+  double club(int side) const { return side_club[side]; }
+  // Fills the by-side arrays from the clubs and the coaches' terms.
+  void fill_side_terms();
   int side_of_palla() const { return palla == 1 ? kHome : kAway; }
   MatchPlayer& at(int side, int slot) { return players[lineup[side][slot]]; }
   const MatchPlayer& at(int side, int slot) const { return players[lineup[side][slot]]; }

@@ -63,8 +63,8 @@ void Tiro_Altra(Game& g, MatchState& st) {
   block *= Controllo_Fuoriruolo(g, st, mi);
   s *= st.cond(si) / 100;
   block *= st.cond(mi) / 100;
-  s += shooter.side == kHome ? st.bonus_casa + st.att_casa : st.att_ospiti;
-  block += marker.side == kHome ? st.bonus_casa + st.dif_casa : st.dif_ospiti;
+  s += st.attack_term[shooter.side];
+  block += st.defence_term[marker.side];
 
   const double threshold = rr(g, d) + cut(block / 3) + cls + e2 + 14;
   const double attack = s + e1;
