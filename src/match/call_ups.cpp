@@ -29,13 +29,6 @@ struct Ranking {
   void swap(int a, int b) { std::swap(pos[a], pos[b]); }
 };
 
-// The highest-id available free agent, or -1.
-int last_free_agent(const Db& db) {
-  for (int id = std::min(count_of(db.tot_player), db.grid_player.height()) - 1; id >= 0; --id)
-    if (db.team_from_player(id) == kNoClub && db.inj_from_player(id) == kAvailable) return id;
-  return -1;
-}
-
 void mark_called_up(Db& db, int id) {
   const double cond = db.cond_from_player(id);
   if (cond < 100) {
@@ -147,18 +140,16 @@ void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
     if (role != i && role >= 1 && role <= std::min(m, 5) && r.role(role) != role) r.swap(i, role);
   }
 
-  // 9. Write. Starters are always written; with fewer than five available players an
-  // unavailable one starts too, and a place with nobody at all goes to a free agent.
+  // 9. Write. Starters are always written, so with fewer than five available players an
+  // unavailable one starts too; he keeps his own status (an injury or a ban is never turned
+  // into a call-up mark, which the booking would then clear). A place with nobody at all stays
+  // empty: a call-up never signs anyone.
   int c = 0;
-  for (int k = 1; k <= std::max(m, 5); ++k) {
-    int id = k <= m ? r.pos[k].id : -1;
-    if (id >= 0 && k > 5 && db.inj_from_player(id) != kAvailable) continue;
-    if (id < 0) {
-      id = last_free_agent(db);
-      if (id < 0) continue;
-      db.grid_player.set(PlayerCol::team, id, club);
-    }
-    mark_called_up(db, id);
+  for (int k = 1; k <= m; ++k) {
+    const int id = r.pos[k].id;
+    const bool available = db.inj_from_player(id) == kAvailable;
+    if (k > 5 && !available) continue;
+    if (available) mark_called_up(db, id);
     ++c;
     db.grid_lineup.set(kSlots[c], club, id);
   }
@@ -180,8 +171,8 @@ void Auto_Convocazioni(Game& g, int club) {
 
 void Convoca_Entrambe(Game& g, int home, int away) {
   if (!is_club(g.db, home) || !is_club(g.db, away)) return;
-  // Neither call-up reads what the other writes (its own players, and a free agent who then
-  // belongs to the club that signed him), so both rankings are made first.
+  // Neither call-up reads what the other writes (only its own players' rows), so both
+  // rankings are made first.
   std::vector<Ranked> a(1), b(1);
   a.reserve(32);
   b.reserve(32);

@@ -9,9 +9,12 @@ namespace tarvolin {
 // called-up player below full condition as called up tired (500, his condition in dd_inj).
 // A club called up a second time before its game is called up as if the first call-up had
 // not happened: its tired marks are taken back first.
+// It never signs anyone: a club with fewer than five available players (which the season
+// never lets happen) starts its unavailable ones, statuses untouched, and leaves the rest of
+// the five empty.
 void Auto_Convocazioni(Game& g, int club);
 
-// Auto_Convocazioni of the home club, then of the away club, with one pass over the players.
+// Auto_Convocazioni of the home club, then of the away club.
 void Convoca_Entrambe(Game& g, int home, int away);
 
 // First empty slot 1..10 of the club's line-up row, or -1 when all ten are filled.

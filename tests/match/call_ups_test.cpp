@@ -161,27 +161,30 @@ TEST_F(CallUp, SecondCallUpIsTheFirstOneAgain) {
   EXPECT_EQ(g.db.team_from_player(11), 999);
 }
 
-TEST_F(CallUp, ClubWithFewerThanFiveSignsTheLastFreeAgent) {
-  // Not a case the season allows (every club keeps five available players); the call-up still
-  // fills its five places.
-  make({{60, 1},
+TEST_F(CallUp, ClubWithFewerThanFiveSignsNobodyAndKeepsItsInjuries) {
+  // Not a case the season allows (every club keeps five available players). The club's four
+  // start, the injured one with his injury kept; the fifth place stays empty and the free
+  // agents stay free.
+  make({{60, 1, 90},
         {60, 2},
         {60, 3},
-        {50, 4, 100, kAvailable, 999},
-        {40, 4, 100, 7, 999},
+        {50, 4, 80, 7},
+        {70, 4, 100, kAvailable, 999},
         {30, 5, 100, kAvailable, 999}});
   Auto_Convocazioni(g, 0);
-  EXPECT_EQ(lineup(), (std::vector<double>{0, 1, 2, 5, 3, E, E, E, E, E}));
-  EXPECT_EQ(g.db.team_from_player(5), 0);
-  EXPECT_EQ(g.db.team_from_player(3), 0);
-  EXPECT_EQ(g.db.team_from_player(4), 999) << "an injured free agent is not taken";
+  EXPECT_EQ(lineup(), (std::vector<double>{0, 1, 2, 3, E, E, E, E, E, E}));
+  EXPECT_EQ(inj(0), kCalledUpTired);
+  EXPECT_EQ(inj(3), 7) << "an injury is not a call-up mark";
+  EXPECT_EQ(dd(3), 0);
+  EXPECT_EQ(g.db.team_from_player(4), 999);
+  EXPECT_EQ(g.db.team_from_player(5), 999);
 }
 
 TEST_F(CallUp, SlotQueries) {
   make({{60, 1}, {60, 2}, {60, 3}, {60, 4}});
   EXPECT_EQ(Posto_Lineup(g, 0), 1);
   EXPECT_EQ(Convocazione_Minima(g, 0), 0);
-  Auto_Convocazioni(g, 0);  // four of the club and no free agent: slot 5 stays empty
+  Auto_Convocazioni(g, 0);  // four of the club: slot 5 stays empty
   EXPECT_EQ(Posto_Lineup(g, 0), 5);
   EXPECT_EQ(Gia_Convocato(g, 2, 0), 1);
   EXPECT_EQ(Gia_Convocato(g, 2, 1), 0);
