@@ -35,7 +35,8 @@ void Tiro_Altra(Game& g, MatchState& st) {
   const double i1 = rr(g, 10);
   const double i2 = rr(g, 25);
   const double c = rr(g, 9);
-  if (c == 3 && shooter.intelligenza + i1 > marker.intelligenza + i2) {
+  // Joined with &, as a rare whole is easier to guess than its parts.
+  if ((c == 3) & (shooter.intelligenza + i1 > marker.intelligenza + i2)) {
     if (cls == 2) {
       shooter.stats[kStatThreeTried] += 1;
       st.situazione = 13;
@@ -52,8 +53,10 @@ void Tiro_Altra(Game& g, MatchState& st) {
   const double e1 = rr(g, 11 + d) + 1;
   const double e2 = rr(g, 11 + d) + 1;
 
-  const double points = cls == 2 ? 3 : 2;
-  double s = cls == 0 ? shooter.tiroinside : cls == 1 ? shooter.tirooutside : shooter.tiro3;
+  // The distance is a draw: what hangs on it is looked up or counted, not branched on.
+  const double points = 2 + (cls == 2);
+  const double skills[3] = {shooter.tiroinside, shooter.tirooutside, shooter.tiro3};
+  double s = skills[cls];
   if (st.general[shooter.side]) s = round_nonneg(s * 1.05);
   if (closer_now(st, shooter)) s = round_nonneg(s * 1.4);
   if (cls == 2 && shooter.ab == 3) s = round_nonneg(s * 1.21);
@@ -69,7 +72,7 @@ void Tiro_Altra(Game& g, MatchState& st) {
   const double threshold = rr(g, d) + cut(block / 3) + cls + e2 + 14;
   const double attack = s + e1;
   if (threshold <= attack) {
-    (st.palla == 1 ? st.pti_casa : st.pti_ospiti) += points;
+    *(st.palla == 1 ? &st.pti_casa : &st.pti_ospiti) += points;
     shooter.stats[kStatPoints] += points;
     const int pi = st.gioc_pass;
     if (pi != kNobody && st.players[pi].is_player() && st.players[pi].side == shooter.side) {
@@ -96,7 +99,7 @@ void Tiro_Altra(Game& g, MatchState& st) {
 
   // A narrow miss is the marker's block; big men reach further. Counted, not branched on: the
   // two ways of missing differ only in the count and the comment.
-  const double margin = 13 + (marker.ruolo == 4 || marker.ruolo == 5 ? 7 : 0);
+  const double margin = 13 + 7 * ((marker.ruolo == 4) | (marker.ruolo == 5));
   const bool blocked = threshold < attack + margin;
   marker.stats[kStatBlocks] += blocked;
   if (st.live) {
@@ -106,7 +109,7 @@ void Tiro_Altra(Game& g, MatchState& st) {
       comment(st, cls == 2 ? kThreeMissed : cls == 0 ? kInsideMissed : kMidrangeMissed, si);
     }
   }
-  shooter.stats[cls == 2 ? kStatThreeTried : kStatTwoTried] += 1;
+  shooter.stats[kStatTwoTried + 2 * (cls == 2)] += 1;
   st.situazione = 9;
 }
 
