@@ -208,9 +208,10 @@ void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
       stale |= static_cast<unsigned>(next[i] == 0) << i;
     }
     unsigned recount = 0;  // slots whose count is made once the tick's changes are done
-    for (int i = 1; i <= 5; ++i) {
+    // The slots to look at, lowest first; a substitution adds the later ones it reaches.
+    for (unsigned todo = due | stale; todo != 0; todo &= todo - 1) {
+      const int i = std::countr_zero(todo);
       const unsigned bit = 1u << i;
-      if (!((due | stale) & bit)) continue;
       if (!(due & bit)) {
         recount &= ~bit;
         const int q = quiet_ticks(st, side, i);
@@ -229,6 +230,7 @@ void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
         changed |= static_cast<unsigned>(!may_come_on(st.at(side, j + 5))) << j;
       stale |= changed;
       recount |= changed;
+      todo |= changed & ~((bit << 1) - 1);
     }
     for (unsigned left = recount; left != 0; left &= left - 1) {
       const int i = std::countr_zero(left);
