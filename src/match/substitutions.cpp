@@ -258,7 +258,12 @@ void Auto_Priorita_Off(Game& g, MatchState& st) {
 
 void Cambio_Forzato_Altra(Game&, MatchState& st, int player) {
   MatchPlayer& p = st.players[player];
-  if (p.slot < 1 || p.slot > 5) return;
+  // A ball holder changed while he held the ball can foul from the bench: he stays there, but
+  // fouled out, so no rule ever brings him back with five fouls.
+  if (p.slot < 1 || p.slot > 5) {
+    st.set_status(player, kFouledOut);
+    return;
+  }
   for (int k = 6; k <= 10; ++k) {
     if (st.at(p.side, k).is_player() && st.at(p.side, k).inj == kAvailable) {
       Sostituisci_Gioc(st, p.side, p.slot, k);

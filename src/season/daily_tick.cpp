@@ -28,6 +28,12 @@ void Giorno_Avanti(Game& g, OffScreenRunnerFactory* runners) {
     Altra_Partita(g, row, runners);
     return;
   }
+  // The day is over: the other-courts panel starts the next one empty and switched off.
+  db.risultati2.clear();
+  db.risultati_n1.clear();
+  db.risultati_n2.clear();
+  db.risultati_c1 = db.risultati_c2 = 92;
+  db.risultati_off = 0;
   Aumenta_Giorno_Data(g);
 }
 

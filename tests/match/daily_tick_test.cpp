@@ -92,6 +92,21 @@ TEST_F(Day, OtherCourtsPanelShowsFromTheSecondFixtureOn) {
   EXPECT_EQ(g.db.risultati_n1, home_line);
   EXPECT_EQ(g.db.risultati2, "League A######### ");
   (void)first;
+
+  // The next day starts with an empty panel, switched off: its first result is not shown.
+  const int next_day = fixture(1, 6, 7);  // on the next match day
+  Giorno_Avanti(g);                       // the third fixture of the first day
+  Giorno_Avanti(g);                       // none left: the day closes
+  EXPECT_EQ(g.db.risultati_off, 0);
+  EXPECT_EQ(g.db.risultati2, "");
+  EXPECT_EQ(g.db.risultati_n1, "");
+  EXPECT_EQ(g.db.risultati_n2, "");
+  EXPECT_EQ(g.db.risultati_c1, 92);
+  EXPECT_EQ(g.db.risultati_c2, 92);
+  for (int k = 0; k < 400 && !played(next_day); ++k) Giorno_Avanti(g);
+  EXPECT_TRUE(played(next_day));
+  EXPECT_EQ(g.db.risultati_off, 1);
+  EXPECT_EQ(g.db.risultati_c1, 92) << "the first result of a day never reaches the panel";
 }
 
 TEST_F(Day, TheUsersSimulatedFixtureIsWrittenAtOnce) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/shots.h"
 #include "match_test_support.h"
 
 namespace tarvolin {
@@ -83,10 +84,26 @@ TEST_F(Subs, FifthFoulChangeTakesTheFirstAvailableReserve) {
   EXPECT_EQ(in_slot(kHome, 3), 6) << "first with status 999 in slot order";
   EXPECT_EQ(in_slot(kHome, 7), 2);
   EXPECT_EQ(mp(2).inj, kFouledOut);
-  Cambio_Forzato_Altra(g, st, st.index_of(2));  // no longer in slots 1..5: nothing
+  Cambio_Forzato_Altra(g, st, st.index_of(2));  // on the bench already: he stays there
   EXPECT_EQ(in_slot(kHome, 7), 2);
+  EXPECT_EQ(mp(2).inj, kFouledOut);
   for (int id : {6, 7, 8, 9}) st.set_status(st.index_of(id), kCalledUpTired);
   EXPECT_EQ(Esiste_Sostituto(st, kHome), kNobody);
+}
+
+// A holder changed while he held the ball can commit his fifth foul from the bench: he is sent
+// off all the same and never comes back.
+TEST_F(Subs, FifthFoulFromTheBenchStillSendsThePlayerOff) {
+  start();
+  const int p = st.index_of(5);  // reserve slot 6, available
+  st.players[p].stats[kStatFouls] = 4;
+  Fallo_Personale(g, st, p, 0, kNobody, kNobody);
+  EXPECT_EQ(mp(5).stats[kStatFouls], 5);
+  EXPECT_EQ(in_slot(kHome, 6), 5);
+  EXPECT_EQ(mp(5).inj, kFouledOut);
+  cond(0, 10);  // the rules would have brought him on for the tired starter
+  Auto_Sostituzione(g, st);
+  EXPECT_NE(in_slot(kHome, 1), 5);
 }
 
 TEST_F(Subs, FouledOutPlayerNeverComesBack) {
