@@ -110,7 +110,14 @@ bool Gioca_Fino_Al_Termine(Game& g, MatchState& st) {
     follow_surcharge(g.db, st);
     while (st.minuti_rimanenti < st.durata_match) quick_tick(g, st);
   } else {
-    while (st.minuti_rimanenti < st.durata_match) Gioca_Tick(g, st);
+    // Watched, a time-out, a break or the pause halts the clock until the user taps on.
+    while (st.minuti_rimanenti < st.durata_match) {
+      if (st.finequarti != 0 || g.db.pause != 0) {
+        sync_match_to_tables(g, st);
+        return false;
+      }
+      Gioca_Tick(g, st);
+    }
   }
   sync_match_to_tables(g, st);
   if (st.pti_casa != st.pti_ospiti) return true;

@@ -35,7 +35,8 @@ void Gioca_Tick_Rapido(Game& g, MatchState& st);
 // The runner's match timer: plays ticks until the clock reaches durata_match. When the scores
 // are then level it adds an overtime (80 ticks, the fixture's overtime mark, 2 experience
 // points to each coach) and returns false: the timer is to run again. True when the match is
-// decided. The tables are brought up to date before it returns.
+// decided. The tables are brought up to date before it returns. A live state halted by a
+// time-out, a break or the pause (finequarti, db.pause) plays no tick and returns false.
 bool Gioca_Fino_Al_Termine(Game& g, MatchState& st);
 
 // The end of an off-screen match: the other-courts panel, then the booking with the

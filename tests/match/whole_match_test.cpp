@@ -159,6 +159,23 @@ TEST_F(Runner, LevelScoreAddsAnOvertime) {
   EXPECT_EQ(st.durata_match, 720);
 }
 
+TEST_F(Runner, AHaltedLiveMatchPlaysNoTick) {
+  start();
+  st.live = true;
+  st.minuti_rimanenti = 100;
+  for (auto halt : {+[](MatchState&s, Db&) { s.finequarti = 1; },
+                    +[](MatchState&s, Db&db) { s.finequarti = 0, db.pause = 1; }}) {
+    halt(st, g.db);
+    EXPECT_FALSE(Gioca_Fino_Al_Termine(g, st));
+    EXPECT_EQ(st.minuti_rimanenti, 100);
+    EXPECT_EQ(st.durata_match, kRegulationTicks) << "no overtime for a halted clock";
+  }
+  g.db.pause = 0;
+  st.time_c = st.time_o = 0;  // no computer time-out halts it again
+  Gioca_Fino_Al_Termine(g, st);
+  EXPECT_GE(st.minuti_rimanenti, kRegulationTicks) << "running again once the user taps on";
+}
+
 TEST_F(Runner, BreakLiftsAfterTicks160And320And480Only) {
   g.db.squadra_id = 0;  // the home bench stays as it is: the user's club, not simulated
   set(0, PlayerCol::resistenza, 50.0);
