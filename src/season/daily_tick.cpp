@@ -25,6 +25,11 @@ void Giorno_Avanti(Game& g, OffScreenRunnerFactory* runners) {
     const double gior = db.grid_match.num(MatchCol::gior, row);
     if (!is_today(db, gior)) continue;
     db.selected[17] = gior;
+    // There is no call-up screen yet to watch it from: the user's match is played as when he
+    // chooses to simulate it, with his bench managed like every other.
+    const bool users = db.grid_match.num(MatchCol::casa, row) == db.squadra_id ||
+                       db.grid_match.num(MatchCol::ospiti, row) == db.squadra_id;
+    if (users && db.simulazione == 0) db.questalasimulo = 1;
     Altra_Partita(g, row, runners);
     return;
   }
@@ -34,6 +39,7 @@ void Giorno_Avanti(Game& g, OffScreenRunnerFactory* runners) {
   db.risultati_n2.clear();
   db.risultati_c1 = db.risultati_c2 = 92;
   db.risultati_off = 0;
+  db.questalasimulo = 0;  // the choice to simulate holds for one day
   Aumenta_Giorno_Data(g);
 }
 

@@ -11,8 +11,9 @@
 namespace tarvolin {
 
 // One call: starts the first unplayed fixture of today (in fixture row order) through
-// Altra_Partita and returns, or, when none is left, empties the other-courts panel and
-// advances the date by one day. With a
+// Altra_Partita and returns (the user's own as simulated: there is no screen to watch it on
+// yet), or, when none is left, empties the other-courts panel, ends the day's choice to
+// simulate and advances the date by one day. With a
 // runner factory the fixture is played by a runner in later frames, which calls the tick
 // again when it is booked; without one it is played at once, and the caller calls again.
 void Giorno_Avanti(Game& g, OffScreenRunnerFactory* runners = nullptr);

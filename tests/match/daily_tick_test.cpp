@@ -109,6 +109,22 @@ TEST_F(Day, OtherCourtsPanelShowsFromTheSecondFixtureOn) {
   EXPECT_EQ(g.db.risultati_c1, 92) << "the first result of a day never reaches the panel";
 }
 
+// With no call-up screen to watch from, the user's match is simulated for the day: his bench
+// is managed like the opponent's, and the choice ends with the day.
+TEST_F(Day, TheUsersFixtureIsSimulatedForTheDay) {
+  g.db.squadra_id = 10;
+  const int row = fixture(0, 10, 11);
+  Giorno_Avanti(g);
+  EXPECT_TRUE(played(row));
+  EXPECT_EQ(g.db.questalasimulo, 1);
+  int played_minutes = 0;  // a managed bench plays: more than the five starters get minutes
+  for (int id = 0; id < static_cast<int>(g.db.tot_player); ++id)
+    played_minutes += g.db.team_from_player(id) == 10 && g.db.grid_stat.num(StatCol::min, id) > 0;
+  EXPECT_GT(played_minutes, 5);
+  Giorno_Avanti(g);  // the day closes
+  EXPECT_EQ(g.db.questalasimulo, 0);
+}
+
 TEST_F(Day, TheUsersSimulatedFixtureIsWrittenAtOnce) {
   g.db.squadra_id = 10;
   g.db.simulazione = 1;
