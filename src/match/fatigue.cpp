@@ -62,12 +62,16 @@ void follow_surcharge(const Db& db, MatchState& st) {
 }
 
 void Affaticamento(Game& g, MatchState& st) {
+  if (!st.stamina_met) st.meet_stamina();
   follow_surcharge(g.db, st);
   condition_rows(st.rows, true, false);
 }
 
 // The gain is 0.06 x stamina / 9 on the home bench and / 8 on the away one.
-void Defaticamento(Game&, MatchState& st) { condition_rows(st.rows, false, true); }
+void Defaticamento(Game&, MatchState& st) {
+  if (!st.stamina_met) st.meet_stamina();
+  condition_rows(st.rows, false, true);
+}
 
 // Into the spell of each of the ten on court: the spells are read off the one count (see
 // MatchState::spell_minutes). An empty slot's stand-in counts minutes too; nothing reads them.
@@ -77,6 +81,9 @@ void Fine_1Quarto(Game&, MatchState& st) { break_lift(st, 2); }
 
 void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 
-void tire_and_rest(MatchState& st) { condition_rows(st.rows, true, true); }
+void tire_and_rest(MatchState& st) {
+  if (!st.stamina_met) st.meet_stamina();
+  condition_rows(st.rows, true, true);
+}
 
 }  // namespace tarvolin

@@ -47,12 +47,10 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   return t.num(PlayerCol::cond, row);
 }
 
-// A stamina of 0 is replaced by 5 for good when the first tick's fatigue or bench recovery
-// meets the player, which every called-up player meets before anything reads his stamina.
+// The steps are worked out with the stamina the fatigue and the recovery use (0 counts as 5).
 void derive(MatchPlayer& p) {
-  if (p.resistenza == 0) p.resistenza = 5;
-  p.fatigue_step = 9.09 / p.resistenza;
-  p.bench_gain = 0.06 * p.resistenza / (p.side == kHome ? 9 : 8);
+  p.fatigue_step = 9.09 / p.stamina();
+  p.bench_gain = 0.06 * p.stamina() / (p.side == kHome ? 9 : 8);
   p.per_fatigue_step = 1 / p.fatigue_step;
   p.per_bench_gain = 1 / p.bench_gain;
   const int role = static_cast<int>(p.ruolo);
@@ -86,7 +84,7 @@ void MatchState::place(int idx) {
   const int k = row_index(p);
   if (p.slot <= 5) {
     const double s = surcharge[p.side];
-    rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.resistenza;
+    rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.stamina();
     rows.court_per_step[k] = rows.court_step[k] <= 0 ? 0
                              : s == 0                ? p.per_fatigue_step
                                                      : 1 / rows.court_step[k];
@@ -119,6 +117,12 @@ void MatchState::fill_side_terms() {
   side_club = {id_c, id_o};
   attack_term = {bonus_casa + att_casa, att_ospiti};
   defence_term = {bonus_casa + dif_casa, dif_ospiti};
+}
+
+void MatchState::meet_stamina() {
+  for (MatchPlayer& p : players)
+    if (p.is_player() && p.resistenza == 0) p.resistenza = 5;
+  stamina_met = true;
 }
 
 void MatchState::set_status(int idx, double inj) {

@@ -111,6 +111,10 @@ struct MatchPlayer {
   // Written back to the player table. The condition lives in the slot rows of the match state
   // (MatchState::cond); the availability changes through MatchState::set_status.
   double resistenza = 5, inj = -1, dd_inj = 0;
+  // The stamina the fatigue and the recovery work with: a stamina of 0 counts as 5, and
+  // becomes 5 for good once they meet it (MatchState::meet_stamina); the break lifts take it
+  // as it stands.
+  double stamina() const { return resistenza == 0 ? 5 : resistenza; }
 
   std::array<double, 15> stats{};  // kinds 1..14; 0 unused
 
@@ -195,6 +199,11 @@ struct MatchState {
   // after any change of line-up or jump of condition (invalidate_checks).
   std::array<std::array<int, 6>, 2> next_check{};
   void invalidate_checks(int side) { next_check[side].fill(0); }
+
+  // Whether the first tick's fatigue and recovery have met every called-up player yet.
+  bool stamina_met = false;
+  // Their first meeting: a stamina of 0 becomes 5, for the match and for the player table.
+  void meet_stamina();
   // The earlier of the two sides' first ticks.
   int next_check_any() const { return std::min(next_check[kHome][0], next_check[kAway][0]); }
 

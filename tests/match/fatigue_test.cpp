@@ -39,13 +39,25 @@ TEST_F(Fatigue, InstructionsTireOnlyTheUsersFiveInTheMatchHeWatches) {
   EXPECT_NEAR(cond(0), before - 0.1818, 1e-12);
 }
 
-TEST_F(Fatigue, StaminaZeroIsFive) {
+// A stamina of 0 works as 5 and becomes 5 for good once the fatigue or the recovery meets it;
+// a break lift before that (a time-out before the first tick) takes it as 0.
+TEST_F(Fatigue, StaminaZeroIsFiveOnceMet) {
   set(1, PlayerCol::resistenza, 0.0);
+  set(1, PlayerCol::cond, 50.0);
   start();
+  const int p = st.index_of(1);
+  Fine_1Quarto(g, st);
+  EXPECT_EQ(st.cond(p), 52) << "2 + 0 / 20";
+  sync_match_to_tables(g, st);
+  EXPECT_EQ(get(1, PlayerCol::resistenza), 0) << "not met yet";
+  st.set_cond(p, 100);
   Affaticamento(g, st);
-  EXPECT_NEAR(cond(1), 100 - 9.09 / 5, 1e-12);
+  EXPECT_NEAR(st.cond(p), 100 - 9.09 / 5, 1e-12);
   sync_match_to_tables(g, st);
   EXPECT_EQ(get(1, PlayerCol::resistenza), 5);
+  st.set_cond(p, 50);
+  Fine_1Quarto(g, st);
+  EXPECT_EQ(st.cond(p), 52.25) << "2 + 5 / 20 once met";
 }
 
 TEST_F(Fatigue, FloorOfFiveActsATickLate) {
