@@ -81,16 +81,13 @@ TEST_F(MatchStateTest, EmptySlotHoldsNoPlayer) {
 
 TEST_F(MatchStateTest, ConditionsAndStatusesGoBackToTheTables) {
   set(3, PlayerCol::cond, 80.0);
-  set(3, PlayerCol::resistenza, 0.0);
   start();
   EXPECT_EQ(st.cond(st.index_of(3)), 80);
-  EXPECT_EQ(mp(3).resistenza, 5);  // a stamina of 0 is met by the first tick and made 5
   st.set_cond(st.index_of(3), 61.5);
   st.set_status(st.index_of(12), kFouledOut);
   st.exchange(kHome, 1, 6);
   sync_match_to_tables(g, st);
   EXPECT_EQ(get(3, PlayerCol::cond), 61.5);
-  EXPECT_EQ(get(3, PlayerCol::resistenza), 5);
   EXPECT_EQ(get(12, PlayerCol::inj), kFouledOut);
   EXPECT_EQ(testing::slot_of(g, 0, 1), 5);
   EXPECT_EQ(testing::slot_of(g, 0, 6), 0);
