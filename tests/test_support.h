@@ -5,16 +5,31 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace tarvolin::testing {
+
+// A file's bytes as they stand, and a file made of given bytes.
+inline std::string bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void put_bytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // A fresh folder for one test, removed afterwards; tests that write files run
 // in one so parallel suites never share a file.
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tarvolin-test-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     path_ = made ? made : pattern;
   }

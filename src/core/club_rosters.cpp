@@ -21,7 +21,7 @@ int club_key(const Cell& cell) {
 
 std::span<const int> ClubRosters::of(const Grid<PlayerCol>& t, int players, int club) {
   players = std::clamp(players, 0, t.height());
-  if (!built_ || players != players_ || !(t.stamp(PlayerCol::team) == stamp_)) rebuild(t, players);
+  if (players != players_ || !(t.stamp(PlayerCol::team) == stamp_)) rebuild(t, players);
   if (club < 0 || club + 1 >= static_cast<int>(first_.size())) return {};
   return {ids_.data() + first_[club], ids_.data() + first_[club + 1]};
 }
@@ -43,7 +43,6 @@ void ClubRosters::rebuild(const Grid<PlayerCol>& t, int players) {
     if (keys[id] >= 0) ids_[next[keys[id]]++] = id;
   stamp_ = t.stamp(PlayerCol::team);
   players_ = players;
-  built_ = true;
 }
 
 }  // namespace tarvolin

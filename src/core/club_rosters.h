@@ -22,8 +22,7 @@ class ClubRosters {
   void rebuild(const Grid<PlayerCol>& t, int players);
 
   Table::Stamp stamp_;
-  int players_ = -1;
-  bool built_ = false;
+  int players_ = -1;        // the rows it was built from; -1 before it is built
   std::vector<int> first_;  // club k's ids are ids_[first_[k] .. first_[k + 1])
   std::vector<int> ids_;
 };

@@ -19,6 +19,19 @@ void turnover(MatchState& st, int holder, int thief) {
   st.players[thief].stats[kStatSteals] += 1;
 }
 
+// A failed pass, dribble or post-up: stolen by the marker or simply lost; the ball changes
+// hands either way.
+void lose_ball(MatchState& st, int holder, int marker, bool stolen, int stolen_comment,
+               int lost_comment) {
+  if (stolen) {
+    comment(st, stolen_comment, holder, marker);
+    turnover(st, holder, marker);
+  } else {
+    comment(st, lost_comment, holder);
+  }
+  st.situazione = 5;
+}
+
 // The holder's and his marker's role fit, then their fitness, scale the four sums; then the duel.
 DuelOutcome fit_duel(Game& g, MatchState& st, int hi, int mi, double a1, double a2, double b1,
                      double b2) {
@@ -94,13 +107,7 @@ void Passaggio_Altra(Game& g, MatchState& st) {
     st.situazione = next_state_after(st.situazione);
     return;
   }
-  if (out.threshold > out.attack + 1) {
-    comment(st, kPassStolen, hi, mi);
-    turnover(st, hi, mi);
-  } else {
-    comment(st, kPassLost, hi);
-  }
-  st.situazione = 5;
+  lose_ball(st, hi, mi, out.threshold > out.attack + 1, kPassStolen, kPassLost);
 }
 
 void Blocco_Altra(Game& g, MatchState& st) {
@@ -171,13 +178,7 @@ void Palleggio_Altra(Game& g, MatchState& st) {
     return;
   }
   // Only the narrowest miss is a steal, the reverse of the pass and the screen.
-  if (out.threshold < out.attack + 1) {
-    comment(st, kDribbleStolen, hi, mi);
-    turnover(st, hi, mi);
-  } else {
-    comment(st, kDribbleLost, hi);
-  }
-  st.situazione = 5;
+  lose_ball(st, hi, mi, out.threshold < out.attack + 1, kDribbleStolen, kDribbleLost);
 }
 
 void Post_Basso_Altra(Game& g, MatchState& st) {
@@ -210,13 +211,7 @@ void Post_Basso_Altra(Game& g, MatchState& st) {
     st.situazione = 8;
     return;
   }
-  if (out.threshold < out.attack + 1) {
-    comment(st, kPostStolen, hi, mi);
-    turnover(st, hi, mi);
-  } else {
-    comment(st, kPostLost, hi);
-  }
-  st.situazione = 5;
+  lose_ball(st, hi, mi, out.threshold < out.attack + 1, kPostStolen, kPostLost);
 }
 
 }  // namespace tarvolin

@@ -9,11 +9,10 @@ namespace {
 // Fatigue of the ten on court (tire), then recovery of the ten on the bench (rest); the two
 // never meet, so one pass may do both.
 //
-// Fatigue: a stamina of 0 was made 5 when the state was filled; an empty slot's stand-in sits
-// at 5 with no step and never moves. The floor looks at the condition before this tick's
-// loss, so it acts a tick late.
-// Recovery: cond := min(cond < limit ? cond + gain : cond, cap) after the floor of 5 (see
-// MatchState::place).
+// Fatigue: the steps count a stamina of 0 as 5 (MatchPlayer::stamina); an empty slot's
+// stand-in sits at 5 with no step and never moves. The floor looks at the condition before this
+// tick's loss, so it acts a tick late. Recovery: cond := min(cond < limit ? cond + gain : cond,
+// cap) after the floor of 5 (see MatchState::place).
 TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest) {
   if (tire) {
     for (int k = 0; k < SlotRows::kRows; ++k) {

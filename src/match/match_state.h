@@ -102,7 +102,9 @@ struct MatchPlayer {
   // bench decisions weigh (overall less 6 per cent per step of role) and the bench value's
   // share of the overall (less 7 per cent per step).
   double fatigue_step = 0, bench_gain = 0;
-  double per_fatigue_step = 0, per_bench_gain = 0;  // their reciprocals
+  // Their reciprocals, worked out once: every substitution places two players, and two
+  // divisions there cost more than the rest of the placing.
+  double per_fatigue_step = 0, per_bench_gain = 0;
   std::array<double, 6> slot_fit{}, bench_fit{};
   // The role-fit table's entry for his role in each slot 1..10 (1 on the bench, and for a
   // stand-in everywhere); the duels read it at every action.

@@ -228,7 +228,6 @@ void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
       unsigned changed = 1u << (w - 5);
       for (int j = 1; j <= 5; ++j)
         changed |= static_cast<unsigned>(!may_come_on(st.at(side, j + 5))) << j;
-      stale |= changed;
       recount |= changed;
       todo |= changed & ~((bit << 1) - 1);
     }

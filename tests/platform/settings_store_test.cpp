@@ -14,17 +14,8 @@ namespace tarvolin {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytes_of(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void put_bytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing::bytes_of;
+using testing::put_bytes;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
