@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/db.h"
+#include "core/screen_seam.h"
 #include "platform/random.h"
 #include "platform/system_services.h"
 #include "promo/adverts.h"
@@ -20,6 +21,8 @@ struct Game {
   // The plain system message window and the browser; none in bare tests.
   SystemServices* sys = nullptr;
   RewardedVideoNetwork rewarded_video;
+  // The screens, when there is a runtime; none in bare tests and headless play.
+  ScreenSeam* screens = nullptr;
   // A career was built or loaded in this run: the next new career starts afresh.
   bool career_in_memory = false;
 };
@@ -27,6 +30,12 @@ struct Game {
 // Shows a plain system message when the game has a window or a recorder.
 inline void show_system_message(Game& g, std::string_view text) {
   if (g.sys) g.sys->show_system_message(text);
+}
+
+// The message dialog of the game's routines: shown when there are screens, dropped headless.
+inline void message_box(Game& g, std::string_view text, std::string_view date_text = {},
+                        double link1 = 999999, double link2 = -1) {
+  if (g.screens) g.screens->message_box(g, text, date_text, link1, link2);
 }
 
 }  // namespace tarvolin
