@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "season/daily_tick.h"
+#include "ui/runtime_screens.h"
 
 namespace tarvolin {
 namespace {
@@ -44,9 +45,10 @@ class RunnerObject : public ::testing::Test {
 
 TEST_F(RunnerObject, EachFixtureTakesTwoPeriodsAndTheNextStartsInALaterFrame) {
   Runtime rt;
-  AltroMatchRunners runners(rt);
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
   const double day = g.db.giorno_curr;
-  Giorno_Avanti(g, &runners);
+  Giorno_Avanti(g);
   EXPECT_EQ(rt.count<altro_match>(), 1);
   EXPECT_EQ(g.db.pause, 1);
   EXPECT_FALSE(played(0)) << "created now, played by its timer";
@@ -66,8 +68,9 @@ TEST_F(RunnerObject, UsersSimulatedMatchLeavesItsSnapshot) {
   g.db.squadra_id = 2;
   g.db.simulazione = 1;
   Runtime rt;
-  AltroMatchRunners runners(rt);
-  Giorno_Avanti(g, &runners);
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
+  Giorno_Avanti(g);
   for (int n = 0; n < 30; ++n) rt.step_frame();
   temp_score* kept = rt.find<temp_score>();
   ASSERT_NE(kept, nullptr);
@@ -80,13 +83,14 @@ TEST_F(RunnerObject, DrawsThePanelAndHoldsTheLock) {
   std::unique_ptr<Canvas> canvas = Canvas::create_offscreen();
   ASSERT_NE(canvas, nullptr);
   Runtime rt(canvas.get());
-  AltroMatchRunners runners(rt);
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
   g.db.risultati_n1 = "#Some Club#88";
   g.db.risultati_n2 = "######Other Club#80";
   g.db.risultati2 = "League A######### ";
   g.db.risultati_c1 = 3;
   g.db.risultati_c2 = 92;
-  Giorno_Avanti(g, &runners);
+  Giorno_Avanti(g);
   g.db.pause = 0;
   rt.inject_press(540, 1000);
   rt.step_frame();
