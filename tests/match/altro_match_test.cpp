@@ -64,6 +64,26 @@ TEST_F(RunnerObject, EachFixtureTakesTwoPeriodsAndTheNextStartsInALaterFrame) {
   EXPECT_EQ(g.db.pause, 0);
 }
 
+// Between two off-screen matches the lock is down for a moment; a tap on Continue then must
+// not start a second chain that would book the waiting fixture twice.
+TEST_F(RunnerObject, AContinueBetweenTwoRunnersIsRefused) {
+  Runtime rt;
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
+  Giorno_Avanti(g);
+  ASSERT_EQ(frames_until_played(rt, 0), 6);
+  rt.step_frame();  // the first runner is gone, the second waits for its timer
+  EXPECT_EQ(g.db.pause, 0);
+  ASSERT_EQ(rt.count<altro_match>(), 1);
+  Giorno_Avanti(g);
+  EXPECT_EQ(rt.count<altro_match>(), 1) << "no second runner for the same fixture";
+  for (int n = 0; n < 30; ++n) rt.step_frame();
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(played(k));
+  double games = 0;
+  for (int t = 0; t < 6; ++t) games += g.db.wins_from_team(t) + g.db.loses_from_team(t);
+  EXPECT_EQ(games, 6) << "each fixture booked once";
+}
+
 TEST_F(RunnerObject, UsersSimulatedMatchLeavesItsSnapshot) {
   g.db.squadra_id = 2;
   g.db.simulazione = 1;

@@ -10,6 +10,7 @@
 #include "career_fixture.h"
 #include "core/save_file.h"
 #include "match/call_ups.h"
+#include "season/coach_levels.h"
 #include "season/sponsors.h"
 
 namespace tarvolin {
@@ -177,6 +178,15 @@ TEST_F(Tick, LevelUpsOneACallAndTheUsersStopsTheCall) {
   screens.room = kRoomHub;
   Giorno_Avanti(g);
   EXPECT_EQ(db.giorno_curr, 6);
+}
+
+TEST_F(Tick, TheLevelUpScreensPointsHaveNoBound) {
+  const int user = static_cast<int>(g.db.id_allenatore);
+  g.db.grid_coach.set(CoachCol::lv, user, 98.0);
+  const double ab = g.db.ab_from_coach(user);
+  for (int k = 0; k < 5; ++k) Punto_Livello_Coach(g, 4);
+  EXPECT_EQ(g.db.grid_coach.num(CoachCol::lv, user), 103);
+  EXPECT_EQ(g.db.ab_from_coach(user), ab) << "the overall waits for its next recount";
 }
 
 TEST_F(Tick, NoStandingsSortOnAJuneJulyOrAugustDate) {

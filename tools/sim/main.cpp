@@ -120,6 +120,8 @@ struct Champions {
   double season = 0;  // the year the season started
   std::vector<std::string> winners;
   std::string title;
+  std::string user_championship;  // where the user's club finished, and its place
+  double user_place = 0;
 };
 
 Champions champions_of(const Game& g) {
@@ -132,6 +134,9 @@ Champions champions_of(const Game& g) {
         c.winners.push_back(db.grid_champ.str(ChampCol::name, champ) + ": " + db.name_from_team(t));
   for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
     if (db.champ_from_team(t) == 5 && db.diritto_from_team(t) == 1) c.title = db.name_from_team(t);
+  c.user_championship =
+      db.grid_champ.str(ChampCol::name, row_of(db.champ_from_team(db.squadra_id)));
+  c.user_place = db.pos_from_team(db.squadra_id);
   return c;
 }
 
@@ -168,7 +173,9 @@ void summary(Game& g, const std::optional<Champions>& champions, bool json) {
     if (champions)
       std::cout << ",\"champions\":{\"season\":" << champions->season << ",\"title\":\""
                 << escape_json(champions->title)
-                << "\",\"league_winners\":" << json_list(champions->winners) << "}";
+                << "\",\"league_winners\":" << json_list(champions->winners)
+                << ",\"club_championship\":\"" << escape_json(champions->user_championship)
+                << "\",\"club_place\":" << champions->user_place << "}";
     std::cout << "}\n";
     return;
   }
@@ -182,8 +189,9 @@ void summary(Game& g, const std::optional<Champions>& champions, bool json) {
             << "Leaders:\n";
   for (const std::string& l : leaders) std::cout << "  " << l << "\n";
   if (champions) {
-    std::cout << "Champions of " << champions->season << "-" << champions->season + 1 << ": title "
-              << champions->title << "\n";
+    std::cout << "Season " << champions->season << "-" << champions->season + 1 << ": "
+              << db.name_from_team(user) << " finished " << champions->user_place << " in "
+              << champions->user_championship << "; title " << champions->title << "\n";
     for (const std::string& w : champions->winners) std::cout << "  " << w << "\n";
   }
 }
