@@ -79,7 +79,7 @@ double sign_first(Game& g, int club, const SigningRule& r) {
   const double floor = r.floor_base + 2.2 * cat;
   const double stamina_floor = 5 * cat + r.stamina_extra;
   PlayerTable& p = db.grid_player;
-  for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
+  for (int id = 0; id < count_of(db.tot_player); ++id) {
     if (db.ruolo_from_player(id) != role || db.team_from_player(id) != kNoClub ||
         db.impegnato_from_player(id) != 0 || db.inj_from_player(id) != kAvailable)
       continue;

@@ -17,6 +17,7 @@ class RunnerObject : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::build_generated_world(g, 5);
+    g.rng.set_fixed_seed(5);  // the tick reseeds on every call
     Db& db = g.db;
     db.giorno_curr = db.grid_gior.num(GiorCol::giorno, 0);
     db.mese_curr = db.grid_gior.num(GiorCol::mese, 0);

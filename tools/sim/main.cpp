@@ -129,10 +129,10 @@ Champions champions_of(const Game& g) {
   Champions c;
   c.season = db.anno_curr - 1;
   for (int champ = 0; champ < 6; ++champ)
-    for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
+    for (int t = 0; t < count_of(db.tot_team); ++t)
       if (db.champ_from_team(t) == champ && db.pos_from_team(t) == 1)
         c.winners.push_back(db.grid_champ.str(ChampCol::name, champ) + ": " + db.name_from_team(t));
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
+  for (int t = 0; t < count_of(db.tot_team); ++t)
     if (db.champ_from_team(t) == 5 && db.diritto_from_team(t) == 1) c.title = db.name_from_team(t);
   c.user_championship =
       db.grid_champ.str(ChampCol::name, row_of(db.champ_from_team(db.squadra_id)));
@@ -153,7 +153,7 @@ void summary(Game& g, const std::optional<Champions>& champions, bool json) {
   std::vector<std::string> leaders;
   for (int c = 0; c < 6; ++c) {
     Ordina_Classifica(g, c);
-    for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
+    for (int t = 0; t < count_of(db.tot_team); ++t)
       if (db.champ_from_team(t) == c && db.pos_from_team(t) == 1)
         leaders.push_back(db.grid_champ.str(ChampCol::name, c) + ": " + db.name_from_team(t));
   }
