@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "platform/sdl_system_services.h"
+#include "ui/runtime_screens.h"
 #include "ui/state_object.h"
 
 int main() {
@@ -26,6 +27,8 @@ int main() {
     auto game = std::make_unique<tarvolin::Game>();
     game->sys = &services;
     tarvolin::Runtime runtime(canvas.get());
+    tarvolin::RuntimeScreens screens(runtime);
+    game->screens = &screens;
     runtime.create<tarvolin::StateObject>(*game);
     tarvolin::Create_Db(*game);
     tarvolin::register_startup_room(runtime);

@@ -46,6 +46,7 @@ Db::Db() {
   c_dkgray_darker = merge_colour(colour(0, 0, 0), colour(64, 64, 64), 0.5);
   c_green_acceso = merge_colour(colour(0, 128, 0), colour(0, 255, 0), 0.5);
 
+  sponsor_scaduto.fill(kNoClub);
   selected.fill(kNoPlayer);
   selected[0] = 999;
   selected[1] = 999;
@@ -112,6 +113,7 @@ void Create_Db1(Game& g) {
   db.rc_e06_texto = d.rc_e06_texto;
 
   db.selected = d.selected;
+  db.sponsor_scaduto = d.sponsor_scaduto;
   db.lista_selezionati = d.lista_selezionati;
   db.tot_ore = d.tot_ore;
 

@@ -117,6 +117,10 @@ struct Db {
   // Selection slots: [0] championship 999, [1] club 999, [3] 0, the rest 999999.
   std::array<double, 18> selected{};
 
+  // Each club's sponsor of the season that ends, kept from its lapse on 28 June for the check of
+  // 1 July; 999 none.
+  std::array<double, 92> sponsor_scaduto{};
+
   // Favourites and training.
   std::array<double, 51> lista_selezionati{};  // [0] the count, [1..50] player ids
   std::array<double, 16> trainin{};
@@ -174,9 +178,9 @@ struct Db {
   ClubRosters rosters;
 
   // A table parked as its stored text stands here while the table is released.
-  std::string GRID_ACQUISTO, GRID_CAT, GRID_CHAMP, GRID_COACH, GRID_GIOR, GRID_INGAGGIO,
-      GRID_INJ, GRID_LINEUP, GRID_MATCH, GRID_NATION, GRID_NEW, GRID_PLAYER, GRID_SPONSOR,
-      GRID_STAT, GRID_TEAM;
+  std::string GRID_ACQUISTO, GRID_CAT, GRID_CHAMP, GRID_COACH, GRID_GIOR, GRID_INGAGGIO, GRID_INJ,
+      GRID_LINEUP, GRID_MATCH, GRID_NATION, GRID_NEW, GRID_PLAYER, GRID_SPONSOR, GRID_STAT,
+      GRID_TEAM;
 
   // Tips in English, Italian and Spanish.
   std::vector<std::string> suggerimenti0, suggerimenti1, suggerimenti2;

@@ -13,6 +13,14 @@
 
 namespace tarvolin {
 
+// The hub's date line: yellow while a day is being played, white once it is closed. The hub
+// screen, the news screen and the reward card read it, and headless play keeps it too.
+constexpr double kDateWhite = 16777215;
+constexpr double kDateYellow = 65535;
+struct HubMenuState {
+  double coloredelladata = kDateWhite;
+};
+
 struct Game {
   Db db;
   Random rng;
@@ -21,6 +29,10 @@ struct Game {
   // The plain system message window and the browser; none in bare tests.
   SystemServices* sys = nullptr;
   RewardedVideoNetwork rewarded_video;
+  BannerNetwork banner_ads;
+  HubMenuState hub_menu;
+  // A call of the daily tick is running: a second chain must not start inside it.
+  bool tick_running = false;
   // The screens, when there is a runtime; none in bare tests and headless play.
   ScreenSeam* screens = nullptr;
   // A career was built or loaded in this run: the next new career starts afresh.

@@ -28,6 +28,12 @@ void Crea_News(Game& g, std::string title, std::string text, double day, double 
   t.set(NewCol::rif2, row, rif2);
 }
 
+void news_today(Game& g, std::string title, std::string text, double rif1, double rif2) {
+  const Db& db = g.db;
+  Crea_News(g, std::move(title), std::move(text), db.giorno_curr, db.mese_curr, db.anno_curr, rif1,
+            rif2);
+}
+
 void Archivia(Game& g) {
   Db& db = g.db;
   NewTable& t = db.grid_new;

@@ -25,6 +25,25 @@ constexpr double kLinkNoClub = -1;
 // Coach 0 gives 0 and reads as player 0, as stored items always have.
 constexpr double coach_link(double coach_id) { return -coach_id; }
 
+// Link 1 of an item about a club: its coach negated, or no player when it has none.
+inline double club_coach_link(const Db& db, double club) {
+  const double coach = db.coach_from_team(club);
+  return coach == kNoClub ? kLinkNoPlayer : coach_link(coach);
+}
+
+// The current language as an index of texts held English, Italian, Spanish: 1 Italian,
+// 2 Spanish, English (0) for anything else.
+inline int language_index(const Db& db) { return db.language == 1 ? 1 : db.language == 2 ? 2 : 0; }
+
+// The text of the current language.
+inline const char* by_language(const Db& db, const char* en, const char* it, const char* es) {
+  const char* texts[3] = {en, it, es};
+  return texts[language_index(db)];
+}
+
+// Files an item dated today.
+void news_today(Game& g, std::string title, std::string text, double rif1, double rif2);
+
 // Appends one item at row tot_news: new today, not archived, unread, with the
 // date and the two links as given. Texts are already in the current language.
 void Crea_News(Game& g, std::string title, std::string text, double day, double month, double year,

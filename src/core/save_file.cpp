@@ -14,7 +14,9 @@ namespace {
 const char* const kSave = "save";
 const char* const kDb = "db";
 
-std::string key(const char* base, int k) { return std::string(base) + "[" + std::to_string(k) + "]"; }
+std::string key(const char* base, int k) {
+  return std::string(base) + "[" + std::to_string(k) + "]";
+}
 
 // The twelve saved tables in the order they are written and replaced.
 struct SavedTable {
@@ -23,8 +25,10 @@ struct SavedTable {
   int width;
 };
 
-#define TARVOLIN_SAVED(grid) \
-  SavedTable { #grid, [](Db& db) -> Table& { return db.grid; }, decltype(Db::grid)::columns }
+#define TARVOLIN_SAVED(grid)                                                      \
+  SavedTable {                                                                    \
+#grid, [](Db & db) -> Table& { return db.grid; }, decltype(Db::grid)::columns \
+  }
 
 const std::array<SavedTable, 12>& saved_tables() {
   static const std::array<SavedTable, 12> tables = {
@@ -50,9 +54,9 @@ std::string* parked_text(Db& db, const SavedTable& s) {
 
 // The count keys t[1]..t[11].
 std::array<double*, 11> counts(Db& db) {
-  return {&db.tot_team, &db.tot_lineup, &db.tot_coach, &db.tot_player, &db.tot_stat,
-          &db.tot_match, &db.tot_news, &db.tot_ingaggio, &db.tot_acquisto, &db.tot_sponsor,
-          &db.tot_ore};
+  return {&db.tot_team,     &db.tot_lineup,  &db.tot_coach, &db.tot_player,
+          &db.tot_stat,     &db.tot_match,   &db.tot_news,  &db.tot_ingaggio,
+          &db.tot_acquisto, &db.tot_sponsor, &db.tot_ore};
 }
 
 const char* text3(const Db& db, const char* en, const char* it, const char* es) {
@@ -72,6 +76,7 @@ struct Slot {
   double pause = 0, squadra_id = 0, giorno = 0, mese = 0, anno = 0;
   std::array<double, 16> trainin{};
   std::array<double, 18> selected{};
+  std::array<double, 92> sponsor_scaduto{};
   std::array<double, 51> favourites{};
   std::array<double, 11> counts{};
   std::array<Table, 12> tables;
@@ -108,6 +113,7 @@ std::optional<Slot> read_slot(const SettingsStore& ini, const std::function<bool
   s.anno = ini.read_real(kDb, "i14", 0);
   for (int k = 0; k < 16; ++k) s.trainin[k] = ini.read_real(kDb, key("trr", k), 1);
   for (int k = 0; k < 18; ++k) s.selected[k] = ini.read_real(kDb, key("s", k), 999999);
+  for (int k = 0; k < 92; ++k) s.sponsor_scaduto[k] = ini.read_real(kDb, key("spx", k), kNoClub);
   s.favourites[0] = ini.read_real(kDb, "l[0]", 0);
   for (int k = 0; k < 11; ++k) s.counts[k] = ini.read_real(kDb, key("t", k + 1), 0);
 
@@ -143,6 +149,8 @@ std::optional<Slot> read_slot(const SettingsStore& ini, const std::function<bool
     return std::nullopt;
   if (!whole_in(s.squadra_id, 0, tot_team - 1) || !whole_in(s.id_allenatore, 0, tot_coach - 1))
     return std::nullopt;
+  for (double v : s.sponsor_scaduto)
+    if (v != kNoClub && !whole_in(v, 0, s.counts[9] - 1)) return std::nullopt;
   const int n = static_cast<int>(s.favourites[0]);
   for (int k = 1; k <= n; ++k) {
     s.favourites[k] = ini.read_real(kDb, key("pref", k), -1);
@@ -198,6 +206,7 @@ FileStatus save_game(Game& g, int room, const std::string& path) {
   ini.write_real(kDb, "i14", db.anno_curr);
   for (int k = 0; k < 16; ++k) ini.write_real(kDb, key("trr", k), db.trainin[k]);
   for (int k = 0; k < 18; ++k) ini.write_real(kDb, key("s", k), db.selected[k]);
+  for (int k = 0; k < 92; ++k) ini.write_real(kDb, key("spx", k), db.sponsor_scaduto[k]);
   const int n = count_of(db.lista_selezionati[0]) > 50 ? 50 : count_of(db.lista_selezionati[0]);
   ini.write_real(kDb, "l[0]", n);
   for (int k = 1; k <= n; ++k) ini.write_real(kDb, key("pref", k), db.lista_selezionati[k]);
@@ -207,7 +216,8 @@ FileStatus save_game(Game& g, int room, const std::string& path) {
   return ini.commit();
 }
 
-LoadResult load_game(Game& g, const std::string& path, const std::function<bool(int)>& room_exists) {
+LoadResult load_game(Game& g, const std::string& path,
+                     const std::function<bool(int)>& room_exists) {
   Db& db = g.db;
   LoadResult result;
   SettingsStore ini;
@@ -258,6 +268,7 @@ LoadResult load_game(Game& g, const std::string& path, const std::function<bool(
   db.anno_curr = s.anno;
   db.trainin = s.trainin;
   db.selected = s.selected;
+  db.sponsor_scaduto = s.sponsor_scaduto;
   db.lista_selezionati[0] = s.favourites[0];
   for (int k = 1; k <= static_cast<int>(s.favourites[0]); ++k)
     db.lista_selezionati[k] = s.favourites[k];

@@ -22,6 +22,21 @@ class ScreenSeam {
   virtual void go_to(Game&, Room) {}
   // The screen showing now; kRoomNone without a runtime.
   virtual Room current_room(const Game&) const { return kRoomNone; }
+
+  // The daily tick's screens. Without an answer the fixture in selected[4] is played at once
+  // by the caller; true when a runner was made that plays it in later frames.
+  virtual bool start_off_screen_runner(Game&) { return false; }
+  // An off-screen runner is waiting to play or playing.
+  virtual bool off_screen_runner_exists(const Game&) const { return false; }
+  // The state object's timer 4: the daily tick runs on the next frame.
+  virtual void arm_daily_tick(Game&) {}
+  // The box score pop-up of fixture match_score.
+  virtual void open_box_score(Game&) {}
+  // Removes the rewarded-video offer box, when one is up.
+  virtual void remove_video_offer(Game&) {}
+  // An in-house advert of a kind, unless one is up; the shirt offer box.
+  virtual void house_advert(Game&, int /*kind*/) {}
+  virtual void shirt_offer(Game&) {}
 };
 
 }  // namespace tarvolin

@@ -56,39 +56,76 @@ void file_signing_news(Game& g, int club, int player, double years) {
   db.max_news += 1;
 }
 
-}  // namespace
+// What sets the members of the family apart.
+struct SigningRule {
+  double share;          // of the room under the salary cap
+  double floor_base;     // the overall floor is this + 2.2 x category
+  bool ask_near_room;    // the ask must reach three quarters of the room
+  double stamina_extra;  // the stamina must be above 5 x category + this
+  double price_factor;   // the asking price is the value times this
+  bool news;
+};
 
-double Ingaggia_Avv(Game& g, int club, double base, double share) {
+// The first free agent of the needed role who passes the rule signs for the club.
+double sign_first(Game& g, int club, const SigningRule& r) {
   Db& db = g.db;
   const double lm = market_skill_factor(db, club);
   if (db.numgioc_from_team(club) >= 14) return kNoPlayer;
   const int role = Ruolo_Vuoto_Avv(g, club);
   const double cap = db.tetto_from_team(club);
-  double room = game_round((cap - db.stip_from_team(club)) * share);
+  double room = game_round((cap - db.stip_from_team(club)) * r.share);
   if (room <= 0) room = game_round(0.05 * cap);
   const double cat = db.cat_from_team(club);
-  const double floor = base + 2.2 * cat;
+  const double floor = r.floor_base + 2.2 * cat;
+  const double stamina_floor = 5 * cat + r.stamina_extra;
   PlayerTable& p = db.grid_player;
-  for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
+  for (int id = 0; id < count_of(db.tot_player); ++id) {
     if (db.ruolo_from_player(id) != role || db.team_from_player(id) != kNoClub ||
         db.impegnato_from_player(id) != 0 || db.inj_from_player(id) != kAvailable)
       continue;
     double ask = game_round(p.num(PlayerCol::ingaggio_voluto, id) * (100 - lm) / 100);
-    if (ask > room || db.ovr_from_player(id) < floor || ask < 0.75 * room ||
-        db.resistenza_from_player(id) <= 5 * cat + 10)
+    if (ask > room || db.ovr_from_player(id) < floor || (r.ask_near_room && ask < 0.75 * room) ||
+        db.resistenza_from_player(id) <= stamina_floor)
       continue;
     double years = ask == 0 ? 4 : std::min(4.0, std::floor(room / ask));
     p.set(PlayerCol::team, id, club);
     db.grid_team.add(TeamCol::numgioc, club, 1);
     p.set(PlayerCol::scadenza, id, years * 365);
     p.set(PlayerCol::stip, id, ask);
-    p.set(PlayerCol::prezzo, id, p.num(PlayerCol::valore_reale, id) * 1.05);
-    if (db.max_news < 1 &&
+    p.set(PlayerCol::prezzo, id, p.num(PlayerCol::valore_reale, id) * r.price_factor);
+    if (r.news && db.max_news < 1 &&
         (ask > 2000 || db.champ_from_team(club) == db.champ_from_team(db.squadra_id)))
       file_signing_news(g, club, id, years);
     return id;
   }
   return kNoPlayer;
+}
+
+}  // namespace
+
+double Ingaggia_Avv(Game& g, int club, double base, double share) {
+  return sign_first(g, club, {share, base, true, 10, 1.05, true});
+}
+
+void Rimpingua_Avv(Game& g, int club) { sign_first(g, club, {0.7, 26, false, 5, 1.01, false}); }
+
+void Rimpingua_Avv_Scarsissimo(Game& g, int club) {
+  sign_first(g, club, {0.7, 5, false, 5, 1.01, false});
+}
+
+// The seasonal big signing, still to be built with the rest of the computer clubs' market.
+double Ingaggia_Mega_Avv(Game&, int) { return kNoPlayer; }
+
+void sign_at_drawn_clubs(Game& g, int times) {
+  Db& db = g.db;
+  const int clubs = count_of(db.tot_team);
+  for (int k = 0; k < times; ++k) {
+    int club;
+    do {
+      club = to_int(g.rng.random_round(db.tot_team));
+    } while (club >= clubs || club == db.squadra_id);
+    Ingaggia_Avv(g, club, 66, 1);
+  }
 }
 
 }  // namespace tarvolin

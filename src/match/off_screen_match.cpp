@@ -58,15 +58,13 @@ void write_panel(Game& g, const MatchState& st) {
 
 }  // namespace
 
-void Altra_Partita(Game& g, int row, OffScreenRunnerFactory* runners) {
-  if (row < 0 || row >= std::min(count_of(g.db.tot_match), g.db.grid_match.height())) return;
+bool Altra_Partita(Game& g, int row) {
+  if (row < 0 || row >= std::min(count_of(g.db.tot_match), g.db.grid_match.height())) return false;
   call_up_both(g, row);
-  if (runners != nullptr) {
-    runners->create_runner(g);
-    return;
-  }
+  if (g.screens && g.screens->start_off_screen_runner(g)) return true;
   MatchState st;
   play_called_up(g, row, st, nullptr);
+  return false;
 }
 
 void Gioca_Tick(Game& g, MatchState& st) {

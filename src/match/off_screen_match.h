@@ -9,19 +9,12 @@
 
 namespace tarvolin {
 
-// Whatever makes the runner objects: the runtime side implements it. A runner it creates plays
-// the fixture in selected[4] in later frames and calls the daily tick when it is booked.
-class OffScreenRunnerFactory {
- public:
-  virtual ~OffScreenRunnerFactory() = default;
-  virtual void create_runner(Game& g) = 0;
-};
-
 // Starts the off-screen match of a fixture: selected[4] := row, the home club's call-up, then
-// the away club's, then a runner from the factory. Without a factory the fixture is played
-// and booked at once (play_off_screen_fixture); either way the daily tick is not called here.
-// A row that is no fixture does nothing.
-void Altra_Partita(Game& g, int row, OffScreenRunnerFactory* runners = nullptr);
+// the away club's, then a runner through the screens, which plays the fixture in later frames
+// and calls the daily tick when it is booked: true. Without screens to make one the fixture
+// is played and booked at once: false. Either way the daily tick is not called here. A row
+// that is no fixture does nothing (false).
+bool Altra_Partita(Game& g, int row);
 
 // One tick: fatigue, bench recovery, substitutions, (live only: the computer's preferred
 // scorer,) minutes, one state of the possession machine, the clock, and the break lifts after

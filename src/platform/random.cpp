@@ -58,7 +58,15 @@ TARVOLIN_WIDE_LOOP void Mt19937_64::next_block(double* units) {
 
 void Random::reseed_from_clock() {
   if (fixed_seed_) {
-    seed(*fixed_seed_);
+    // splitmix64 of the seed and the count: well spread, and the same on every machine.
+    uint64_t z = *fixed_seed_ + reseeds_ * 0x9e3779b97f4a7c15ULL;
+    if (reseeds_ > 0) {
+      z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+      z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+      z ^= z >> 31;
+    }
+    ++reseeds_;
+    seed(z);
     return;
   }
   auto t = std::chrono::steady_clock::now().time_since_epoch().count() ^

@@ -39,6 +39,7 @@ class Random {
     script_ = o.script_;
     script_pos_ = o.script_pos_;
     fixed_seed_ = o.fixed_seed_;
+    reseeds_ = o.reseeds_;
     return *this;
   }
 
@@ -49,9 +50,15 @@ class Random {
     script_pos_ = 0;
   }
   // The game reseeds from the clock; a fixed seed, when set, takes its place
-  // so that tests and the headless driver replay the same career.
+  // so that tests and the headless driver replay the same career. The first
+  // reseed after it is set gives that seed itself, each later one a seed of its
+  // own derived from it: the daily tick reseeds on every call, and the same
+  // stream at every call would replay the same draws day after day.
   void reseed_from_clock();
-  void set_fixed_seed(std::optional<uint64_t> s) { fixed_seed_ = s; }
+  void set_fixed_seed(std::optional<uint64_t> s) {
+    fixed_seed_ = s;
+    reseeds_ = 0;
+  }
 
   // Uniform real in [0, n).
   double random(double n) { return next_unit() * n; }
@@ -85,6 +92,7 @@ class Random {
   std::vector<double> script_;
   size_t script_pos_ = 0;
   std::optional<uint64_t> fixed_seed_;
+  uint64_t reseeds_ = 0;  // reseeds since the fixed seed was set
 };
 
 }  // namespace tarvolin

@@ -1,5 +1,7 @@
 #include "promo/adverts.h"
 
+#include <algorithm>
+
 #include "build_settings.h"
 #include "core/game.h"
 
@@ -9,6 +11,36 @@ void Ads_Avvia_Video(Game& g) {
   g.rewarded_video.account = TARVOLIN_REWARDED_VIDEO_ACCOUNT;
   g.rewarded_video.test_mode = false;
   g.rewarded_video.started = !g.rewarded_video.account.empty();
+}
+
+void Ads_Cosa(Game& g) {
+  g.rng.reseed_from_clock();
+  g.db.COSAGUADAGNERAI = std::min(2.0, g.rng.random_round(3));
+}
+
+void AdsG_Banner(Game& g) { g.banner_ads.banner_shown = true; }
+void AdsG_Die(Game& g) { g.banner_ads.banner_shown = false; }
+
+void load_interstitial(Game& g) { g.banner_ads.interstitial_loaded = true; }
+
+// No banner network answers on this machine, so no interstitial is ever ready.
+bool interstitial_ready(const Game&) { return false; }
+
+void show_interstitial(Game& g) {
+  if (!interstitial_ready(g)) return;
+  g.banner_ads.interstitial_loaded = false;
+  g.banner_ads.interstitials_shown += 1;
+}
+
+void Ads_Crea(Game& g, int kind) {
+  if (!g.screens || kind < 0 || kind > 7) return;
+  const Room room = g.screens->current_room(g);
+  if (room == kRoomCallUp || room == kRoomSponsorChoice) return;
+  g.screens->house_advert(g, kind);
+}
+
+void Offerta_TShirt(Game& g) {
+  if (g.screens) g.screens->shirt_offer(g);
 }
 
 }  // namespace tarvolin

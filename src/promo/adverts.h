@@ -15,8 +15,34 @@ struct RewardedVideoNetwork {
   std::string account;
 };
 
+// The banner network: one banner at the top of the view and full-screen interstitials.
+struct BannerNetwork {
+  bool banner_shown = false;
+  bool interstitial_loaded = false;  // asked for; a network that answers makes it ready
+  int interstitials_shown = 0;
+};
+
 // Starts the rewarded-video network with the game's account (a build setting)
 // and its test mode off; with no account it stays off.
 void Ads_Avvia_Video(Game& g);
+
+// Today's rewarded-video prize, drawn after a reseed: 0 a diamond (1/6), 1 coin money (1/3),
+// 2 coach experience (1/2).
+void Ads_Cosa(Game& g);
+
+// The banner shown and hidden; the last call wins.
+void AdsG_Banner(Game& g);
+void AdsG_Die(Game& g);
+
+// The banner network's interstitial: asked for, ready (never, with no network here), shown.
+void load_interstitial(Game& g);
+bool interstitial_ready(const Game& g);
+void show_interstitial(Game& g);
+
+// An in-house advert of kind 0..7, unless the call-up or the sponsor choice screen shows.
+void Ads_Crea(Game& g, int kind);
+
+// The club shirt offer box; nothing in the game depends on it.
+void Offerta_TShirt(Game& g);
 
 }  // namespace tarvolin

@@ -5,6 +5,9 @@
 #include "core/coaches.h"
 #include "core/news.h"
 #include "platform/rounding.h"
+#include "season/season_start.h"
+#include "season/squad_upkeep.h"
+#include "season/wages.h"
 
 namespace tarvolin {
 
@@ -28,7 +31,8 @@ void Azzera_Prezzo(Game& g) {
 
 void N_Gioc(Game& g) {
   Db& db = g.db;
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) db.grid_team.set(TeamCol::numgioc, t, 0.0);
+  for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
+    db.grid_team.set(TeamCol::numgioc, t, 0.0);
   for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
     double club = db.team_from_player(id);
     if (club != kNoClub) db.grid_team.add(TeamCol::numgioc, row_of(club), 1);
@@ -49,8 +53,8 @@ void Inizio_Partita(Game& g) {
            " promette grandi cose per la squadra, e spera di raggiungere gli obiettivi ambiti dal "
            "Presidente della società";
   } else if (db.language == 2) {
-    title = "Se llama " + first + " " + last + " y tiene " + age + " anos, el nuevo entrenador de " +
-            name;
+    title = "Se llama " + first + " " + last + " y tiene " + age +
+            " anos, el nuevo entrenador de " + name;
     body = first + " " + last + ", el nuevo entrenador de " + name +
            " promete grandes cosas para el equipo, y espera alcanzar los objetivos deseados por el "
            "Presidente";
@@ -72,10 +76,10 @@ void Inizio_Partita(Game& g) {
   Crea_Coach(g, db.coachsurname, db.coachname, 1, club, 25);
   db.grid_team.add(TeamCol::finanze, club, -game_round(db.finanze_from_team(club) * 0.1));
   Ini_Coach(g);
-  // The wage bills, the roster check and the first season start belong to the
-  // season cycle and run here once it exists; until then the rosters are recounted.
-  N_Gioc(g);
+  Stipendi_Correnti(g);
+  Controlla_Numero_Giocatori_Squadre(g);
   Azzera_Prezzo(g);
+  Inizializzazione_Anno(g);
   Aggiungi(g, 1, kRewardDiamonds);
 }
 

@@ -100,17 +100,11 @@ const char* pick(const Db& db, const SeriesName& n) {
   return db.language == 1 ? n.it : db.language == 2 ? n.es : n.en;
 }
 
-// Link 1 of a club's news: its coach negated, or nothing when it has none.
-double coach_link_of(const Db& db, int club) {
-  double coach = db.coach_from_team(club);
-  return coach == kNoClub ? kLinkNoPlayer : -coach;
-}
-
 void club_news(Game& g, int club, const std::string& title, const std::string& body) {
   const Db& db = g.db;
   const std::string name = db.name_from_team(club);
   Crea_News(g, name + title, name + body, db.giorno_curr, db.mese_curr, db.anno_curr,
-            coach_link_of(db, club), club);
+            club_coach_link(db, club), club);
 }
 
 // 13 May names a playoff winner after his series; 18 May names 503..505 by the

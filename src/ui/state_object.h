@@ -2,10 +2,7 @@
 // the daily-tick timer, the language relabel timer and the debug keys.
 #pragma once
 
-#include <optional>
-
 #include "core/game.h"
-#include "match/screens/altro_match.h"
 #include "platform/object.h"
 
 namespace tarvolin {
@@ -26,7 +23,6 @@ class StateObject : public Object {
 
  private:
   Game& g_;
-  std::optional<AltroMatchRunners> runners_;  // made once the runtime is known
 };
 
 }  // namespace tarvolin

@@ -104,6 +104,7 @@ class SaveFile : public ::testing::Test {
     EXPECT_EQ(a.trainin, b.trainin);
     EXPECT_EQ(a.selected, b.selected);
     EXPECT_EQ(a.lista_selezionati, b.lista_selezionati);
+    EXPECT_EQ(a.sponsor_scaduto, b.sponsor_scaduto);
     EXPECT_EQ(a.tot_player, b.tot_player);
     EXPECT_EQ(a.tot_news, b.tot_news);
     EXPECT_EQ(a.tot_ore, b.tot_ore);
@@ -115,7 +116,8 @@ class SaveFile : public ::testing::Test {
 };
 
 TEST_F(SaveFile, SaveThenLoadGivesBackTheCareerCellForCell) {
-  g.db.pause = 1;  // saved under the save dialog
+  g.db.pause = 1;                 // saved under the save dialog
+  g.db.sponsor_scaduto[3] = 216;  // saved between the lapse of 28 June and the check of 1 July
   ASSERT_TRUE(save_game(g, 7, file()).ok());
   LoadResult r = load_game(fresh, file());
   ASSERT_EQ(r.kind, LoadResult::Kind::loaded);
@@ -199,7 +201,8 @@ TEST_F(SaveFile, DamagedFilesAreRefusedWholeAndTheCareerStays) {
     std::function<void()> damage;
   };
   const Case cases[] = {
-      {"truncated", [&] { std::ofstream(file(), std::ios::binary) << good.substr(0, good.size() / 2); }},
+      {"truncated",
+       [&] { std::ofstream(file(), std::ios::binary) << good.substr(0, good.size() / 2); }},
       {"player table text", [&] { edit("grid_player", "TBL1 43 2|n1;"); }},
       {"narrow table", [&] { edit("grid_new", "TBL1 3 0|"); }},
       {"count beyond its table", [&] { edit("t[4]", "100000"); }},
@@ -207,8 +210,10 @@ TEST_F(SaveFile, DamagedFilesAreRefusedWholeAndTheCareerStays) {
       {"coach id", [&] { edit("idallenatore", "-1"); }},
       {"language", [&] { edit("lang", "7"); }},
       {"favourite", [&] { edit("pref[1]", "30"); }},
+      {"lapsed sponsor", [&] { edit("spx[3]", "217"); }},
       {"date", [&] { edit("i13", "13"); }},
-      {"room", [&] {
+      {"room",
+       [&] {
          SettingsStore ini;
          ini.open(file());
          ini.write_string("save", "room", "-3");

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "season/daily_tick.h"
+#include "ui/runtime_screens.h"
 
 namespace tarvolin {
 namespace {
@@ -16,6 +17,7 @@ class RunnerObject : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::build_generated_world(g, 5);
+    g.rng.set_fixed_seed(5);  // the tick reseeds on every call
     Db& db = g.db;
     db.giorno_curr = db.grid_gior.num(GiorCol::giorno, 0);
     db.mese_curr = db.grid_gior.num(GiorCol::mese, 0);
@@ -44,9 +46,10 @@ class RunnerObject : public ::testing::Test {
 
 TEST_F(RunnerObject, EachFixtureTakesTwoPeriodsAndTheNextStartsInALaterFrame) {
   Runtime rt;
-  AltroMatchRunners runners(rt);
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
   const double day = g.db.giorno_curr;
-  Giorno_Avanti(g, &runners);
+  Giorno_Avanti(g);
   EXPECT_EQ(rt.count<altro_match>(), 1);
   EXPECT_EQ(g.db.pause, 1);
   EXPECT_FALSE(played(0)) << "created now, played by its timer";
@@ -62,12 +65,33 @@ TEST_F(RunnerObject, EachFixtureTakesTwoPeriodsAndTheNextStartsInALaterFrame) {
   EXPECT_EQ(g.db.pause, 0);
 }
 
+// Between two off-screen matches the lock is down for a moment; a tap on Continue then must
+// not start a second chain that would book the waiting fixture twice.
+TEST_F(RunnerObject, AContinueBetweenTwoRunnersIsRefused) {
+  Runtime rt;
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
+  Giorno_Avanti(g);
+  ASSERT_EQ(frames_until_played(rt, 0), 6);
+  rt.step_frame();  // the first runner is gone, the second waits for its timer
+  EXPECT_EQ(g.db.pause, 0);
+  ASSERT_EQ(rt.count<altro_match>(), 1);
+  Giorno_Avanti(g);
+  EXPECT_EQ(rt.count<altro_match>(), 1) << "no second runner for the same fixture";
+  for (int n = 0; n < 30; ++n) rt.step_frame();
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(played(k));
+  double games = 0;
+  for (int t = 0; t < 6; ++t) games += g.db.wins_from_team(t) + g.db.loses_from_team(t);
+  EXPECT_EQ(games, 6) << "each fixture booked once";
+}
+
 TEST_F(RunnerObject, UsersSimulatedMatchLeavesItsSnapshot) {
   g.db.squadra_id = 2;
   g.db.simulazione = 1;
   Runtime rt;
-  AltroMatchRunners runners(rt);
-  Giorno_Avanti(g, &runners);
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
+  Giorno_Avanti(g);
   for (int n = 0; n < 30; ++n) rt.step_frame();
   temp_score* kept = rt.find<temp_score>();
   ASSERT_NE(kept, nullptr);
@@ -80,13 +104,14 @@ TEST_F(RunnerObject, DrawsThePanelAndHoldsTheLock) {
   std::unique_ptr<Canvas> canvas = Canvas::create_offscreen();
   ASSERT_NE(canvas, nullptr);
   Runtime rt(canvas.get());
-  AltroMatchRunners runners(rt);
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
   g.db.risultati_n1 = "#Some Club#88";
   g.db.risultati_n2 = "######Other Club#80";
   g.db.risultati2 = "League A######### ";
   g.db.risultati_c1 = 3;
   g.db.risultati_c2 = 92;
-  Giorno_Avanti(g, &runners);
+  Giorno_Avanti(g);
   g.db.pause = 0;
   rt.inject_press(540, 1000);
   rt.step_frame();

@@ -17,7 +17,8 @@
 namespace tarvolin {
 namespace {
 
-// A new seed-world career at a club, its matches simulated, with the six league calendars drawn.
+// A new seed-world career at a club, its matches simulated: the career start has drawn the six
+// league calendars and the summer cup's first round.
 void start_season(Game& g, uint64_t seed, int club) {
   g.rng.set_fixed_seed(seed);
   Create_Db(g);
@@ -25,9 +26,6 @@ void start_season(Game& g, uint64_t seed, int club) {
   g.db.squadra_id = club;
   g.db.simulazione = 1;
   Inizio_Partita(g);
-  Generazione_Cale14S(g, 0);
-  Generazione_Cale14S(g, 1);
-  for (int c = 2; c <= 5; ++c) Generazione_Cale(g, c);
 }
 
 TEST(SeasonPlay, EveryLeagueGameIsBookedAndTheStandingsAddUp) {
@@ -35,14 +33,15 @@ TEST(SeasonPlay, EveryLeagueGameIsBookedAndTheStandingsAddUp) {
   testing::InDir in(dir.path());
   Game g;
   start_season(g, 2024, 20);
-  ASSERT_EQ(g.db.tot_match, 1324);
+  ASSERT_EQ(g.db.tot_match, 1356);
   for (int row = 0; row < 1324; ++row) play_off_screen_fixture(g, row);
 
   const Db& db = g.db;
   std::map<int, double> diff_sum;
   for (int row = 0; row < 1324; ++row) {
     ASSERT_EQ(db.grid_match.num(MatchCol::svolta, row), 1) << "row " << row;
-    ASSERT_NE(db.grid_match.num(MatchCol::pti_casa, row), db.grid_match.num(MatchCol::pti_ospiti, row));
+    ASSERT_NE(db.grid_match.num(MatchCol::pti_casa, row),
+              db.grid_match.num(MatchCol::pti_ospiti, row));
   }
   for (int t = 0; t < 92; ++t) {
     const int champ = static_cast<int>(db.champ_from_team(t));
@@ -74,11 +73,9 @@ TEST(SeasonPlay, CupsAndPlayoffsPlayedByTheEngineEndWithTheirWinnersAndRights) {
   testing::InDir in(dir.path());
   Game g;
   start_season(g, 77, 40);
-  Generazione_Cale_CoppaGenerale(g);
   EXPECT_EQ(g.db.tot_match, 1324 + 32);
-  for (void (*stage)(Game&) : {Sedicesimi_CoppaGenerale, Ottavi_CoppaGenerale,
-                               Quarti_CoppaGenerale, Semifinali_CoppaGenerale,
-                               Finale_CoppaGenerale}) {
+  for (void (*stage)(Game&) : {Sedicesimi_CoppaGenerale, Ottavi_CoppaGenerale, Quarti_CoppaGenerale,
+                               Semifinali_CoppaGenerale, Finale_CoppaGenerale}) {
     play_unplayed(g);
     stage(g);
   }

@@ -21,6 +21,14 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "\"date\":\"6/7/2017\"")
   message(FATAL_ERROR "load: exit ${rc}\n${out}\n${err}")
 endif()
 
+# Whole seasons through the real daily tick: the next 1 July, with the season's champions.
+execute_process(COMMAND "${SIM}" --seed 3 --coach Aldo Verdi --club 70 --seasons 1 --json
+  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\"date\":\"1/7/2018\"" OR NOT out MATCHES "\"champions\":{\"season\":2017"
+   OR NOT out MATCHES "\"fixtures\":1356")
+  message(FATAL_ERROR "one season: exit ${rc}\n${out}\n${err}")
+endif()
+
 file(READ "${DIR}/save.ini" text)
 string(SUBSTRING "${text}" 0 2000 cut)
 file(WRITE "${DIR}/damaged.ini" "${cut}")

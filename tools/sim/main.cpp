@@ -1,6 +1,7 @@
 // tarvolin-sim: plays a career with no window. A new career from a seed, a
 // coach name and a club, or a saved one through the game's own loading; then
-// days of play; then, when asked, the slot written and a summary printed.
+// days or whole seasons of play through the daily tick, an autopilot answering
+// for the user; then, when asked, the slot written and a summary printed.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,17 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "career.h"
 #include "core/game.h"
 #include "core/money.h"
 #include "core/rooms.h"
 #include "core/save_file.h"
-#include "core/startup.h"
-#include "platform/runtime.h"
 #include "platform/system_services.h"
-#include "season/career_start.h"
-#include "season/daily_tick.h"
 #include "season/standings.h"
-#include "ui/state_object.h"
 
 namespace tarvolin {
 namespace {
@@ -117,65 +114,114 @@ std::string escape_json(const std::string& s) {
   return out;
 }
 
-void summary(Game& g, bool json) {
+// The season just played, as it stood on 30 June: each championship's league winner and the
+// League A title.
+struct Champions {
+  double season = 0;  // the year the season started
+  std::vector<std::string> winners;
+  std::string title;
+  std::string user_championship;  // where the user's club finished, and its place
+  double user_place = 0;
+};
+
+Champions champions_of(const Game& g) {
+  const Db& db = g.db;
+  Champions c;
+  c.season = db.anno_curr - 1;
+  for (int champ = 0; champ < 6; ++champ)
+    for (int t = 0; t < count_of(db.tot_team); ++t)
+      if (db.champ_from_team(t) == champ && db.pos_from_team(t) == 1)
+        c.winners.push_back(db.grid_champ.str(ChampCol::name, champ) + ": " + db.name_from_team(t));
+  for (int t = 0; t < count_of(db.tot_team); ++t)
+    if (db.champ_from_team(t) == 5 && db.diritto_from_team(t) == 1) c.title = db.name_from_team(t);
+  c.user_championship =
+      db.grid_champ.str(ChampCol::name, row_of(db.champ_from_team(db.squadra_id)));
+  c.user_place = db.pos_from_team(db.squadra_id);
+  return c;
+}
+
+std::string json_list(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (size_t i = 0; i < items.size(); ++i)
+    out += (i ? ",\"" : "\"") + escape_json(items[i]) + "\"";
+  return out + "]";
+}
+
+void summary(Game& g, const std::optional<Champions>& champions, bool json) {
   Db& db = g.db;
   const int user = row_of(db.squadra_id);
   std::vector<std::string> leaders;
   for (int c = 0; c < 6; ++c) {
     Ordina_Classifica(g, c);
-    for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
+    for (int t = 0; t < count_of(db.tot_team); ++t)
       if (db.champ_from_team(t) == c && db.pos_from_team(t) == 1)
         leaders.push_back(db.grid_champ.str(ChampCol::name, c) + ": " + db.name_from_team(t));
   }
   std::ostringstream date;
   date << db.giorno_curr << "/" << db.mese_curr << "/" << db.anno_curr;
+  const int champ = row_of(db.champ_from_team(user));
+  const std::string championship = db.grid_champ.str(ChampCol::name, champ);
   if (json) {
     std::cout << "{\"date\":\"" << date.str() << "\",\"club\":\""
               << escape_json(db.name_from_team(user)) << "\",\"club_id\":" << user
+              << ",\"championship\":\"" << escape_json(championship)
+              << "\",\"place\":" << db.pos_from_team(user)
+              << ",\"finances\":" << db.finanze_from_team(user)
+              << ",\"budget\":" << db.budget_from_team(user) << ",\"coach_money\":" << db.soldi
               << ",\"players\":" << db.tot_player << ",\"fixtures\":" << db.tot_match
-              << ",\"finances\":" << db.finanze_from_team(user) << ",\"leaders\":[";
-    for (size_t i = 0; i < leaders.size(); ++i)
-      std::cout << (i ? "," : "") << "\"" << escape_json(leaders[i]) << "\"";
-    std::cout << "]}\n";
+              << ",\"leaders\":" << json_list(leaders);
+    if (champions)
+      std::cout << ",\"champions\":{\"season\":" << champions->season << ",\"title\":\""
+                << escape_json(champions->title)
+                << "\",\"league_winners\":" << json_list(champions->winners)
+                << ",\"club_championship\":\"" << escape_json(champions->user_championship)
+                << "\",\"club_place\":" << champions->user_place << "}";
+    std::cout << "}\n";
     return;
   }
   std::cout << "Date: " << date.str() << "\n"
-            << "Club: " << db.name_from_team(user) << " (" << user << "), finances "
-            << string_thousands(db.finanze_from_team(user)) << "\n"
-            << "Players: " << db.tot_player << ", fixtures: " << db.tot_match << "\n";
+            << "Club: " << db.name_from_team(user) << " (" << user << "), " << championship
+            << ", place " << db.pos_from_team(user) << "\n"
+            << "Money: finances " << string_thousands(db.finanze_from_team(user)) << ", budget "
+            << string_thousands(db.budget_from_team(user)) << ", coach "
+            << string_thousands(db.soldi) << " Denarius\n"
+            << "Players: " << db.tot_player << ", fixtures: " << db.tot_match << "\n"
+            << "Leaders:\n";
   for (const std::string& l : leaders) std::cout << "  " << l << "\n";
+  if (champions) {
+    std::cout << "Season " << champions->season << "-" << champions->season + 1 << ": "
+              << db.name_from_team(user) << " finished " << champions->user_place << " in "
+              << champions->user_championship << "; title " << champions->title << "\n";
+    for (const std::string& w : champions->winners) std::cout << "  " << w << "\n";
+  }
 }
 
 int run(const Options& o) {
-  Game g;
+  sim::Career career(o.seed);
+  Game& g = career.g;
   TerminalServices sys;
   g.sys = &sys;
-  g.rng.set_fixed_seed(o.seed);
-  Runtime rt(nullptr);
-  rt.set_drawing(false);
-  StateObject* state = rt.create<StateObject>(g);
-  Create_Db(g);
   if (!o.load.empty()) {
-    LoadResult r = load_game(g, o.load, is_saved_room);
-    if (r.kind != LoadResult::Kind::loaded) return 1;
-    Relabel_Reference_Tables(g);
+    if (!career.load(o.load)) return 1;
   } else {
-    g.db.coachname = o.first;
-    g.db.coachsurname = o.last;
-    New_Career_Load(g);
-    g.db.squadra_id = o.club;
-    Inizio_Partita(g);
+    career.start(o.first, o.last, o.club);
   }
-  const long days = o.days + o.seasons * 365;
-  for (long d = 0; d < days; ++d) {
-    const double day = g.db.giorno_curr;
-    state->arm_daily_tick();
-    // A day is over when the date moves; matches play in later frames.
-    for (long frame = 0; frame < 1000000 && g.db.giorno_curr == day; ++frame) rt.step_frame();
-    if (g.db.giorno_curr == day) {
+  std::optional<Champions> champions;
+  auto day = [&]() {
+    if (!career.play_day()) {
       std::cerr << "tarvolin-sim: the day did not end\n";
-      return 2;
+      return false;
     }
+    if (g.db.giorno_curr == 30 && g.db.mese_curr == 6) champions = champions_of(g);
+    return true;
+  };
+  for (long d = 0; d < o.days; ++d)
+    if (!day()) return 2;
+  // A season ends when the date reaches the next 1 July.
+  for (long s = 0; s < o.seasons; ++s) {
+    do {
+      if (!day()) return 2;
+    } while (g.db.giorno_curr != 1 || g.db.mese_curr != 7);
   }
   if (!o.save.empty()) {
     FileStatus s = save_game(g, kRoomHub, o.save);
@@ -184,7 +230,7 @@ int run(const Options& o) {
       return 1;
     }
   }
-  summary(g, o.json);
+  summary(g, champions, o.json);
   return 0;
 }
 

@@ -65,8 +65,6 @@ void draw_badge(Canvas& c, const Game& g, double club, float x, float y) {
 
 }  // namespace
 
-void AltroMatchRunners::create_runner(Game& g) { rt_.create<altro_match>(g, *this); }
-
 void altro_match::on_create() {
   g_.db.pause = 1;
   init_match_state(g_, st_, row_of(g_.db.selected[4]));
@@ -91,7 +89,7 @@ void altro_match::on_timer(int k) {
     keep->snapshot = std::move(snapshot);
   }
   // The next fixture's runner is made inside this call and plays in later frames.
-  Giorno_Avanti(g_, &runners_);
+  continue_day_after_match(g_);
   destroy();
 }
 

@@ -11,25 +11,13 @@
 
 namespace tarvolin {
 
-class Runtime;
-
-// Makes the runners in one runtime; the daily tick gets it to start an off-screen match.
-class AltroMatchRunners : public OffScreenRunnerFactory {
- public:
-  explicit AltroMatchRunners(Runtime& rt) : rt_(rt) {}
-  void create_runner(Game& g) override;
-
- private:
-  Runtime& rt_;
-};
-
 class altro_match : public Object {
  public:
   // Timer 0 is the first timer, timer 1 the match timer.
   static constexpr int kFirstTimer = 0;
   static constexpr int kMatchTimer = 1;
 
-  altro_match(Game& g, OffScreenRunnerFactory& runners) : g_(g), runners_(runners) {}
+  explicit altro_match(Game& g) : g_(g) {}
 
   void on_create() override;
   void on_timer(int k) override;
@@ -40,7 +28,6 @@ class altro_match : public Object {
 
  private:
   Game& g_;
-  OffScreenRunnerFactory& runners_;
   MatchState st_;
 };
 

@@ -1,0 +1,36 @@
+// Whole seasons of a career, day by day through the headless driver: the real daily tick with
+// every fixture played off screen and every dated event, the autopilot answering the sponsor
+// choice, the level-ups and the call-ups, the autosave off. One iteration is one season, the
+// days from 1 July to 30 June (whose close runs the next season start); a career goes on from
+// one iteration to the next.
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+#include "career.h"
+
+namespace tarvolin {
+namespace {
+
+void BM_WholeSeason(benchmark::State& state) {
+  BenchDir dir;
+  sim::Career career(2017);
+  career.start("Aldo", "Verdi", 20);
+  int64_t days = 0;
+  for (auto _ : state) {
+    do {
+      if (!career.play_day()) {
+        state.SkipWithError("a day did not end");
+        return;
+      }
+      ++days;
+    } while (career.g.db.giorno_curr != 1 || career.g.db.mese_curr != 7);
+  }
+  state.SetItemsProcessed(days);
+  state.SetLabel("days");
+  state.counters["seasons_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeSeason)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace tarvolin

@@ -1,0 +1,28 @@
+#include "ui/runtime_screens.h"
+
+#include "match/screens/altro_match.h"
+#include "platform/runtime.h"
+#include "ui/state_object.h"
+
+namespace tarvolin {
+
+void RuntimeScreens::go_to(Game&, Room room) { rt_.goto_room(room); }
+
+Room RuntimeScreens::current_room(const Game&) const {
+  return static_cast<Room>(rt_.current_room());
+}
+
+bool RuntimeScreens::start_off_screen_runner(Game& g) {
+  rt_.create<altro_match>(g);
+  return true;
+}
+
+bool RuntimeScreens::off_screen_runner_exists(const Game&) const {
+  return rt_.count<altro_match>() > 0;
+}
+
+void RuntimeScreens::arm_daily_tick(Game&) {
+  if (StateObject* state = rt_.find<StateObject>()) state->arm_daily_tick();
+}
+
+}  // namespace tarvolin

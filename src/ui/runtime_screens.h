@@ -1,0 +1,28 @@
+// The game's way to the screens of one runtime: the screen seam the game and the headless
+// driver hand to Game::screens.
+#pragma once
+
+#include "core/screen_seam.h"
+
+namespace tarvolin {
+
+class Runtime;
+
+class RuntimeScreens : public ScreenSeam {
+ public:
+  explicit RuntimeScreens(Runtime& rt) : rt_(rt) {}
+
+  void go_to(Game& g, Room room) override;
+  Room current_room(const Game& g) const override;
+  bool start_off_screen_runner(Game& g) override;
+  bool off_screen_runner_exists(const Game& g) const override;
+  void arm_daily_tick(Game& g) override;
+
+ protected:
+  Runtime& runtime() const { return rt_; }
+
+ private:
+  Runtime& rt_;
+};
+
+}  // namespace tarvolin

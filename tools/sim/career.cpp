@@ -1,0 +1,107 @@
+#include "career.h"
+
+#include "core/startup.h"
+#include "season/career_start.h"
+#include "season/coach_levels.h"
+#include "season/daily_tick.h"
+#include "season/sponsors.h"
+
+namespace tarvolin::sim {
+
+void Autopilot::go_to(Game&, Room room) { room_ = room; }
+
+void Autopilot::answer(Game& g) {
+  Db& db = g.db;
+  if (box_score_up_) {
+    db.match_score = -1;  // the box score's close box
+    box_score_up_ = false;
+  }
+  switch (room_) {
+    case kRoomSponsorChoice: {
+      int best = -1;
+      for (int s : Sponsor_Disponibili(g))
+        if (best < 0 || db.soldi_from_sponsor(s) > db.soldi_from_sponsor(best)) best = s;
+      ++sponsor_choices;
+      if (best >= 0) {
+        Firma_Sponsor(g, best);  // back to the hub, the tick on the next frame
+      } else {
+        room_ = kRoomHub;  // never happens: the gate lets a day pass with an empty list
+      }
+      break;
+    }
+    case kRoomLevelUp: {
+      ++level_ups;
+      constexpr CoachCol kSkills[5] = {CoachCol::att, CoachCol::dif, CoachCol::lg, CoachCol::lv,
+                                       CoachCol::mercato};
+      const int coach = row_of(db.id_allenatore);
+      for (int point = 0; point < 5; ++point) {
+        int weakest = 0;
+        for (int k = 1; k < 5; ++k)
+          if (db.grid_coach.num(kSkills[k], coach) < db.grid_coach.num(kSkills[weakest], coach))
+            weakest = k;
+        Punto_Livello_Coach(g, weakest + 1);
+      }
+      room_ = kRoomHub;  // the level-up screen does not call the tick again
+      break;
+    }
+    case kRoomCallUp:
+      ++call_ups;
+      db.questalasimulo = 1;  // SIMULATE
+      room_ = kRoomHub;
+      Giorno_Avanti(g);  // the hub screen's start with questalasimulo set
+      break;
+    default:
+      room_ = kRoomHub;
+      break;
+  }
+}
+
+Career::Career(uint64_t seed) {
+  g.rng.set_fixed_seed(seed);
+  rt_.set_drawing(false);
+  g.screens = &pilot_;
+  state_ = rt_.create<StateObject>(g);
+  Create_Db(g);
+}
+
+void Career::start(const std::string& first, const std::string& last, int club) {
+  g.db.coachname = first;
+  g.db.coachsurname = last;
+  New_Career_Load(g);
+  g.db.squadra_id = club;
+  Inizio_Partita(g);
+}
+
+bool Career::load(const std::string& path) {
+  LoadResult r = load_game(g, path, is_saved_room);
+  if (r.kind != LoadResult::Kind::loaded) return false;
+  Relabel_Reference_Tables(g);
+  return true;
+}
+
+bool Career::idle() const {
+  return !pilot_.off_screen_runner_exists(g) &&
+         state_->timer_left(StateObject::kDailyTickTimer) < 0 && !pilot_.waiting();
+}
+
+bool Career::play_day() {
+  const double d = g.db.giorno_curr, m = g.db.mese_curr, y = g.db.anno_curr;
+  auto moved = [&] { return g.db.giorno_curr != d || g.db.mese_curr != m || g.db.anno_curr != y; };
+  constexpr long kMaxFrames = 200000;
+  for (long frame = 0; frame < kMaxFrames; ++frame) {
+    if (idle()) {
+      if (moved()) {
+        // The hub shows the closed day: the reward cards fly to their counters.
+        for (const RewardCard& card : g.reward_cards) credit_reward(g, card);
+        g.reward_cards.clear();
+        return true;
+      }
+      state_->arm_daily_tick();  // the hub menu's Continue
+    }
+    rt_.step_frame();
+    if (pilot_.waiting()) pilot_.answer(g);
+  }
+  return false;
+}
+
+}  // namespace tarvolin::sim

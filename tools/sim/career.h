@@ -1,0 +1,66 @@
+// A career played with no window: the real runtime without drawing, the game's own screens
+// seam, and an autopilot in the user's place. The driver and the whole-season tests share it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game.h"
+#include "core/save_file.h"
+#include "platform/runtime.h"
+#include "ui/runtime_screens.h"
+#include "ui/state_object.h"
+
+namespace tarvolin::sim {
+
+// The user's side of the screens the daily tick opens. Rooms without a screen of their own yet
+// are only remembered; the autopilot then answers them through the routines their taps call.
+class Autopilot : public RuntimeScreens {
+ public:
+  explicit Autopilot(Runtime& rt) : RuntimeScreens(rt) {}
+
+  void go_to(Game& g, Room room) override;
+  Room current_room(const Game&) const override { return room_; }
+  void open_box_score(Game&) override { box_score_up_ = true; }
+
+  // Something waits for the user: a screen the tick sent him to, or the box score.
+  bool waiting() const { return room_ != kRoomHub || box_score_up_; }
+  // Answers what waits: the richest sponsor on the list, the five level-up points on the
+  // weakest skills, the call-up's SIMULATE, the box score's close box.
+  void answer(Game& g);
+
+  int sponsor_choices = 0, level_ups = 0, call_ups = 0;
+
+ private:
+  Room room_ = kRoomHub;
+  bool box_score_up_ = false;
+};
+
+class Career {
+ public:
+  explicit Career(uint64_t seed);
+  Career(const Career&) = delete;
+  Career& operator=(const Career&) = delete;
+
+  // A new career at a club (the coach form's names), the career start run.
+  void start(const std::string& first, const std::string& last, int club);
+  // A saved career through the game's own loading; false (and a message) when refused.
+  bool load(const std::string& path);
+
+  // One game day to its close, the user's decisions answered and his reward cards credited
+  // once the hub shows the day closed; false when the day does not end.
+  bool play_day();
+
+  Game g;
+
+ private:
+  Runtime rt_{nullptr};
+  Autopilot pilot_{rt_};
+  StateObject* state_ = nullptr;
+  bool idle() const;
+
+ public:
+  const Autopilot& pilot() const { return pilot_; }
+};
+
+}  // namespace tarvolin::sim
