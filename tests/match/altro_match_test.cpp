@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tips.h"
 #include "match_test_support.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "season/daily_tick.h"
+#include "ui/screen_shots.h"
 
 namespace tarvolin {
 namespace {
@@ -76,26 +78,48 @@ TEST_F(RunnerObject, UsersSimulatedMatchLeavesItsSnapshot) {
   EXPECT_EQ(g.db.match_score, rows[1]);
 }
 
-TEST_F(RunnerObject, DrawsThePanelAndHoldsTheLock) {
+// A press nobody else may take while the runner plays.
+class PressProbe : public Object {
+ public:
+  bool on_press(double, double) override {
+    ++presses;
+    return true;
+  }
+  int presses = 0;
+};
+
+TEST_F(RunnerObject, HoldsTheLockWithoutDrawingAndTakesThePresses) {
+  Runtime rt;  // headless: the lock must not depend on drawing
+  AltroMatchRunners runners(rt);
+  PressProbe* beneath = rt.create<PressProbe>();
+  rt.step_frame();
+  Giorno_Avanti(g, &runners);
+  EXPECT_EQ(g.db.pause, 1);
+  rt.inject_press(360, 640);
+  rt.step_frame();
+  EXPECT_EQ(beneath->presses, 0);
+  EXPECT_EQ(g.db.pause, 1);
+}
+
+TEST_F(RunnerObject, DrawsThePanel) {
   std::unique_ptr<Canvas> canvas = Canvas::create_offscreen();
   ASSERT_NE(canvas, nullptr);
   Runtime rt(canvas.get());
   AltroMatchRunners runners(rt);
+  Crea_Suggerimenti(g);
   g.db.risultati_n1 = "#Some Club#88";
   g.db.risultati_n2 = "######Other Club#80";
   g.db.risultati2 = "League A######### ";
   g.db.risultati_c1 = 3;
   g.db.risultati_c2 = 92;
   Giorno_Avanti(g, &runners);
-  g.db.pause = 0;
-  rt.inject_press(540, 1000);
   rt.step_frame();
-  EXPECT_EQ(g.db.pause, 1) << "drawing sets the lock again";
   // The panel's fill at its right end, away from texts and badges.
-  const Color c = canvas->read_pixel(990, 720);
+  const Color c = canvas->read_pixel(660, 480);
   EXPECT_EQ(c.r, 246);
   EXPECT_EQ(c.g, 243);
   EXPECT_EQ(c.b, 236);
+  ASSERT_TRUE(canvas->save_png(testing::screen_shot_path("altro_match_panel")));
 }
 
 }  // namespace
