@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "platform/sdl_system_services.h"
+#include "ui/runtime_screens.h"
 #include "ui/state_object.h"
 
 int main() {
@@ -25,7 +26,10 @@ int main() {
   for (;;) {
     auto game = std::make_unique<tarvolin::Game>();
     game->sys = &services;
+    // Made after the game and freed before it: nothing of the runtime outlives the career.
     tarvolin::Runtime runtime(canvas.get());
+    tarvolin::RuntimeScreens screens(runtime);
+    game->screens = &screens;
     runtime.create<tarvolin::StateObject>(*game);
     tarvolin::Create_Db(*game);
     tarvolin::register_startup_room(runtime);

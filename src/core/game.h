@@ -21,6 +21,8 @@ struct Game {
   // The plain system message window and the browser; none in bare tests.
   SystemServices* sys = nullptr;
   RewardedVideoNetwork rewarded_video;
+  BannerAdvert banner;
+  SecondAdvertNetwork second_network;
   // The screens, when there is a runtime; none in bare tests and headless play.
   ScreenSeam* screens = nullptr;
   // A career was built or loaded in this run: the next new career starts afresh.

@@ -11,4 +11,14 @@ void Ads_Avvia_Video(Game& g) {
   g.rewarded_video.started = !g.rewarded_video.account.empty();
 }
 
+void AdsG_Banner(Game& g) { g.banner = BannerAdvert{0, 0}; }
+
+void AdsG_Die(Game& g) { g.banner = BannerAdvert{0, -1000}; }
+
+void Ads_Die(Game&) {}
+
+void Ads_Second_Interstitial(Game& g) {
+  if (g.second_network.started) ++g.second_network.interstitials_asked;
+}
+
 }  // namespace tarvolin

@@ -1,5 +1,5 @@
-// Where the screens' pictures go for a person to look at: screens/ under the build folder (the
-// tests run there), kept after the run.
+// Where the screens' pictures go for a person to look at: screens/ in the build folder, kept
+// after the run (the tests may run in a folder of their own).
 #pragma once
 
 #include <filesystem>
@@ -8,9 +8,10 @@
 namespace tarvolin::testing {
 
 inline std::string screen_shot_path(const std::string& name) {
+  const std::filesystem::path dir(TARVOLIN_SCREENS_DIR);
   std::error_code ec;
-  std::filesystem::create_directories("screens", ec);
-  return (std::filesystem::path("screens") / (name + ".png")).string();
+  std::filesystem::create_directories(dir, ec);
+  return (dir / (name + ".png")).string();
 }
 
 }  // namespace tarvolin::testing

@@ -102,6 +102,13 @@ void paint_badge(Painter& pt, int club, BadgeColours colours) {
     pt.fill([](P p) { return shield(p) - 0.03f; }, edge);
     pt.fill(shield, Color{132, 138, 150, 255});
     pt.fill([](P p) { return both(shield(p) + 0.05f, -(shield(p) + 0.08f)); }, kSnow, 0.8f);
+    // A player with no club: a lone figure.
+    pt.fill([](P p) { return circle(p, {0.5f, 0.36f}, 0.075f); }, kSnow);
+    pt.fill(
+        [](P p) {
+          return both(box(p, {0.5f, 0.62f}, 0.15f, 0.15f, 0.12f), p.y - 0.66f);
+        },
+        kSnow);
     return;
   }
   const Color a = colours.main, b = colours.second;

@@ -124,14 +124,14 @@ void paint_face(Painter& pt, int number, bool coach) {
       case 0:  // short crop
         pt.fill(
             [](P p) {
-              return both(box(p, {0.5f, 0.44f}, 0.198f, 0.25f, 0.185f), 0.33f - p.y);
+              return both(box(p, {0.5f, 0.44f}, 0.198f, 0.25f, 0.185f), p.y - 0.33f);
             },
             hair);
         break;
       case 1:  // buzz cut: a thin shadow of hair
         pt.fill(
             [](P p) {
-              return both(box(p, {0.5f, 0.45f}, 0.19f, 0.238f, 0.178f), 0.31f - p.y);
+              return both(box(p, {0.5f, 0.45f}, 0.19f, 0.238f, 0.178f), p.y - 0.31f);
             },
             hair, 0.75f);
         break;
@@ -143,14 +143,14 @@ void paint_face(Painter& pt, int number, bool coach) {
         }
         pt.fill(
             [](P p) {
-              return both(box(p, {0.5f, 0.42f}, 0.2f, 0.25f, 0.18f), 0.3f - p.y);
+              return both(box(p, {0.5f, 0.42f}, 0.2f, 0.25f, 0.18f), p.y - 0.3f);
             },
             hair);
         break;
       case 3:  // side part with a fringe
         pt.fill(
             [](P p) {
-              return both(box(p, {0.5f, 0.44f}, 0.198f, 0.25f, 0.185f), 0.31f - p.y);
+              return both(box(p, {0.5f, 0.44f}, 0.198f, 0.25f, 0.185f), p.y - 0.31f);
             },
             hair);
         pt.fill(
@@ -162,14 +162,14 @@ void paint_face(Painter& pt, int number, bool coach) {
       case 4:  // long
         pt.fill(
             [](P p) {
-              return both(box(p, {0.5f, 0.44f}, 0.2f, 0.25f, 0.185f), 0.32f - p.y);
+              return both(box(p, {0.5f, 0.44f}, 0.2f, 0.25f, 0.185f), p.y - 0.32f);
             },
             hair);
         break;
       default:  // receding
         pt.fill(
             [](P p) {
-              return cut(both(box(p, {0.5f, 0.45f}, 0.196f, 0.245f, 0.18f), 0.36f - p.y),
+              return cut(both(box(p, {0.5f, 0.45f}, 0.196f, 0.245f, 0.18f), p.y - 0.36f),
                          circle(p, {0.5f, 0.22f}, 0.14f));
             },
             hair);
@@ -181,13 +181,14 @@ void paint_face(Painter& pt, int number, bool coach) {
   }
 
   // Brows, eyes, nose, mouth.
-  const float brow_tilt = ((h >> 25) % 3) * 0.006f;
+  // Brows level or raised at the inner end: friendly, never a scowl.
+  const float brow_tilt = ((h >> 25) % 3) * 0.004f;
   for (float s : {-1.0f, 1.0f}) {
     const float x = 0.5f + s * 0.08f;
     pt.fill(
         [x, s, brow_tilt](P p) {
-          return stroke(p, {x - 0.035f, 0.405f + brow_tilt * s},
-                        {x + 0.035f, 0.405f - brow_tilt * s}, 0.011f);
+          return stroke(p, {x - 0.035f, 0.405f - brow_tilt * s},
+                        {x + 0.035f, 0.405f + brow_tilt * s}, 0.011f);
         },
         shade(hair, 0.8f));
     pt.fill([x](P p) { return circle(p, {x, 0.455f}, 0.026f); }, kEyeWhite);
@@ -199,14 +200,16 @@ void paint_face(Painter& pt, int number, bool coach) {
       },
       shade(skin, 0.78f));
   if (beard) {
+    // Cheeks and chin, the mouth left clear.
     pt.fill(
         [](P p) {
-          return cut(both(box(p, {0.5f, 0.45f}, 0.19f, 0.238f, 0.178f), p.y - 0.54f),
-                     box(p, {0.5f, 0.6f}, 0.055f, 0.018f, 0.018f));
+          return cut(both(box(p, {0.5f, 0.45f}, 0.19f, 0.238f, 0.178f), 0.555f - p.y),
+                     box(p, {0.5f, 0.58f}, 0.06f, 0.026f, 0.026f));
         },
         hair, 0.92f);
   }
-  pt.fill([](P p) { return both(ring(p, {0.5f, 0.565f}, 0.055f, 0.016f), p.y - 0.585f); }, kLip);
+  // A smile: the lower arc of a ring.
+  pt.fill([](P p) { return both(ring(p, {0.5f, 0.545f}, 0.05f, 0.016f), 0.56f - p.y); }, kLip);
   if (glasses) {
     for (float x : {0.42f, 0.58f})
       pt.fill([x](P p) { return ring(p, {x, 0.457f}, 0.045f, 0.012f); }, kInk);

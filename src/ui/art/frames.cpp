@@ -9,15 +9,20 @@
 namespace tarvolin::art {
 
 void draw_dialog_box(Canvas& c, float x, float y, float w, float h) {
-  c.fill_round_rect(x + 6, y + 10, w, h, 34, kShadow, 0.45f);
-  c.fill_round_rect(x, y, w, h, 34, kDialogBottom);
-  c.vertical_gradient(x + 8, y + 20, w - 16, h * 0.55f, kDialogTop, kDialogBottom, 0.9f);
+  constexpr float r = 34;
+  c.fill_round_rect(x + 6, y + 10, w, h, r, kShadow, 0.45f);
+  // The light top fades into the dark body: a rounded cap in the top colour, then a gradient
+  // from it across the whole width, so no seam shows at the corners.
+  c.fill_round_rect(x, y, w, h, r, kDialogBottom);
+  c.fill_round_rect(x, y, w, 2 * r, r, kDialogTop);
+  c.vertical_gradient(x, y + r, w, h * 0.6f - r, kDialogTop, kDialogBottom);
   c.outline_round_rect(x, y, w, h, 34, kDialogEdge, 4);
   c.outline_round_rect(x + 10, y + 10, w - 20, h - 20, 26, kDialogEdge, 1.5f, 0.35f);
 }
 
 void draw_dialog_button(Canvas& c, float left, float top, float right, float bottom, float alpha) {
-  const float x = left + 14, y = top + 22, w = right + 1 - left - 28, h = bottom + 1 - top - 44;
+  // Centred on the label's line, 117 units below the area's top.
+  const float x = left + 14, y = top + 38, w = right + 1 - left - 28, h = bottom + 1 - top - 48;
   if (w <= 0 || h <= 0) return;
   c.fill_round_rect(x + 3, y + 5, w, h, 22, kShadow, 0.35f * alpha);
   c.fill_round_rect(x, y, w, h, 22, kButtonBottom, alpha);

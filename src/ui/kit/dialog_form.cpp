@@ -83,7 +83,7 @@ std::vector<TextSlot> DialogForm::text_slots(Canvas& c) const {
                      label,
                      x_ + kLabelX[a.id],
                      y_ + kLabelY,
-                     {x_ + a.left + 14, y_ + a.top + 22, x_ + a.right - 13, y_ + a.bottom - 21}});
+                     {x_ + a.left + 14, y_ + a.top + 38, x_ + a.right - 13, y_ + a.bottom - 9}});
   }
   return slots;
 }
