@@ -24,13 +24,20 @@ void StateObject::on_key_held(Key k) {
     case Key::Z:
       for (int id = 0; id < static_cast<int>(g_.db.tot_player); ++id)
         if (!g_.db.grid_player.at(static_cast<int>(PlayerCol::surname), id).is_text())
-          show_system_message(g_, "il giocatore con id " + std::to_string(id) +
-                                      " ha un cognome numerico!!!");
+          show_system_message(
+              g_, "il giocatore con id " + std::to_string(id) + " ha un cognome numerico!!!");
       break;
-    case Key::B: Aggiungi(g_, 100, kRewardDiamonds); break;
-    case Key::C: Aggiungi(g_, 1000, kRewardCoins); break;
-    case Key::D: Aggiungi(g_, 5, kRewardExperience); break;
-    default: break;
+    case Key::B:
+      Aggiungi(g_, 100, kRewardDiamonds);
+      break;
+    case Key::C:
+      Aggiungi(g_, 1000, kRewardCoins);
+      break;
+    case Key::D:
+      Aggiungi(g_, 5, kRewardExperience);
+      break;
+    default:
+      break;
   }
 #else
   (void)k;

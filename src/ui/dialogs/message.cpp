@@ -121,6 +121,7 @@ message* open_message(Runtime& rt, Game& g, std::string_view text, std::string_v
 }
 
 void message::opened() {
+  input().consume_press();  // the press that opened it acts on nothing else
   AdsG_Banner(g_);
   ok = pick(kOk, g_.db.language);
   set_timer(kLeadTimer, 1);

@@ -16,6 +16,7 @@
 #include "ui/dialogs/questionsimula.h"
 #include "ui/dialogs/rating_prompt.h"
 #include "ui/screen_driver.h"
+#include "ui/screen_tables.h"
 
 namespace tarvolin {
 namespace {

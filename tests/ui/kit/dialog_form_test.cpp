@@ -10,6 +10,7 @@
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/question.h"
 #include "ui/screen_driver.h"
+#include "ui/screen_tables.h"
 
 namespace tarvolin {
 namespace {
@@ -169,21 +170,60 @@ TEST_F(DialogFormTest, ASweepThatSkipsClosingStepsStillLowersTheLock) {
   EXPECT_EQ(d.g.db.pause, 0);
 }
 
-TEST_F(DialogFormTest, EveryTableLiesInItsBoxWithUniqueIds) {
-  for (When w : {When::Press, When::Release}) {
+TEST(ScreenTables, EveryTableLiesInItsBoxWithUniqueIds) {
+  for (const ScreenTable& t : all_screen_tables()) {
     std::vector<int> ids;
-    for (const TapArea& a : DialogForm::areas(w)) {
-      EXPECT_GE(a.left, 0);
-      EXPECT_GE(a.top, 0);
-      EXPECT_LT(a.right, DialogForm::kWidth);
-      EXPECT_LT(a.bottom, DialogForm::kHeight);
-      EXPECT_EQ(a.edge, Edge::Inclusive);
-      EXPECT_TRUE(a.while_locked) << "a dialog holds the lock itself";
-      EXPECT_EQ(a.when, w);
-      for (int id : ids) EXPECT_NE(id, a.id);
+    for (const TapArea& a : t.rows) {
+      EXPECT_GE(a.left, 0) << t.name;
+      EXPECT_GE(a.top, 0) << t.name;
+      EXPECT_LT(a.right, t.width) << t.name;
+      EXPECT_LT(a.bottom, t.height) << t.name;
+      EXPECT_LT(a.left, a.right) << t.name;
+      EXPECT_LT(a.top, a.bottom) << t.name;
+      for (int id : ids) EXPECT_NE(id, a.id) << t.name;
       ids.push_back(a.id);
     }
   }
+  // The dialogs hold the lock themselves, so their areas act under it, on inclusive bounds.
+  for (When w : {When::Press, When::Release})
+    for (const TapArea& a : DialogForm::areas(w)) {
+      EXPECT_EQ(a.edge, Edge::Inclusive);
+      EXPECT_TRUE(a.while_locked);
+      EXPECT_EQ(a.when, w);
+    }
+}
+
+TEST(TapTable, StrictAndInclusiveEdgesTheLockAndTheOrigin) {
+  constexpr TapArea rows[] = {{1, 10, 10, 20, 20, When::Press, Edge::Strict, false},
+                              {2, 10, 10, 20, 20, When::Press, Edge::Inclusive, true},
+                              {3, 30, 10, 40, 20, When::Release, Edge::Strict, false}};
+  auto id = [&](When w, double x, double y, bool locked, float ox = 0) {
+    const TapArea* a = hit(rows, w, x, y, locked, ox, 0);
+    return a ? a->id : 0;
+  };
+  EXPECT_EQ(id(When::Press, 15, 15, false), 1) << "the first row in table order";
+  EXPECT_EQ(id(When::Press, 10, 15, false), 2) << "on the edge: only the inclusive one";
+  EXPECT_EQ(id(When::Press, 20.5, 15, false), 2);
+  EXPECT_EQ(id(When::Press, 21, 15, false), 0);
+  EXPECT_EQ(id(When::Press, 9.9, 15, false), 0);
+  EXPECT_EQ(id(When::Press, 15, 15, true), 2) << "under the lock only what acts while locked";
+  EXPECT_EQ(id(When::Press, 35, 15, false), 0) << "a release row does not take a press";
+  EXPECT_EQ(id(When::Release, 35, 15, false), 3);
+  EXPECT_EQ(id(When::Release, 135, 15, false, 100), 3) << "rows written from an origin";
+}
+
+// Every text of every table, in each language: none left empty.
+TEST(TextTables, NoCellIsEmpty) {
+  for (const TextTable& t : all_text_tables())
+    for (const Text3& row : t.rows) {
+      EXPECT_FALSE(row.en.empty()) << t.name;
+      EXPECT_FALSE(row.it.empty()) << t.name << ": " << row.en;
+      EXPECT_FALSE(row.es.empty()) << t.name << ": " << row.en;
+      EXPECT_EQ(pick(row, 0), row.en);
+      EXPECT_EQ(pick(row, 1), row.it);
+      EXPECT_EQ(pick(row, 2), row.es);
+      EXPECT_EQ(pick(row, 7), row.en) << "English for any other language";
+    }
 }
 
 }  // namespace
