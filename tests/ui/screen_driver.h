@@ -69,6 +69,14 @@ class ScreenDriver {
     ASSERT_TRUE(canvas->save_png(screen_shot_path(name)));
   }
   std::string file(const std::string& name) const { return dir_.file(name); }
+  // Whether the object is still on the screen. It only compares pointers, so it may be asked of
+  // an object freed at the end of an earlier frame.
+  template <class T>
+  bool live(const T* p) const {
+    for (T* t : rt.find_all<T>())
+      if (t == p) return true;
+    return false;
+  }
 
  private:
   TempDir dir_;

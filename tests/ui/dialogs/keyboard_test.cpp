@@ -147,10 +147,10 @@ TEST_F(KeyboardTest, TypesACoachNameWithShiftDigitsAndSymbols) {
   auto [ox, oy] = centre(k, K::kOk);
   d.press(ox, oy);
   d.release(ox, oy);
-  EXPECT_TRUE(k->alive()) << "OK acts in the frame after its release";
+  EXPECT_TRUE(d.live(k)) << "OK acts in the frame after its release";
   EXPECT_EQ(f->texto, "");
   d.frames(1);
-  EXPECT_FALSE(k->alive());
+  EXPECT_FALSE(d.live(k));
   EXPECT_EQ(f->texto, "McLeod-Ray 2\\#Ç,.");
   EXPECT_EQ(d.g.db.pause, 0);
   EXPECT_EQ(hooks.closed, 1);
@@ -254,9 +254,9 @@ TEST_F(KeyboardTest, TheBackKeyClosesOnlyTheKeyboardAndWritesTheText) {
   K* k = open_from(f);
   type(k, "ni");
   d.back();
-  EXPECT_FALSE(k->alive());
+  EXPECT_FALSE(d.live(k));
   EXPECT_EQ(f->texto, "Rossini");
-  EXPECT_TRUE(f->alive());
+  EXPECT_TRUE(d.live(f));
   EXPECT_EQ(d.g.db.pause, 0);
 }
 
@@ -325,7 +325,7 @@ TEST_F(KeyboardTest, TheKeyboardOverAFormHoldsTheFormIdle) {
   d.tap(360, 1100);  // on the keys, where the form's OK would be
   EXPECT_EQ(form->oks, 0);
   d.back();  // closes the keyboard only
-  EXPECT_FALSE(k->alive());
+  EXPECT_FALSE(d.live(k));
   EXPECT_EQ(form->backs, 0) << "the form's back key waits for the lock";
   EXPECT_EQ(d.g.db.pause, 0);
   d.press(360, 1100);

@@ -72,7 +72,7 @@ TEST_F(MessageTest, OpeningShowsTheBannerAndOkClosesAndHidesIt) {
   EXPECT_EQ(m->ok, "OK");
   EXPECT_EQ(d.g.db.pause, 1);
   d.tap(kOkX, kOkY);
-  EXPECT_FALSE(m->alive());
+  EXPECT_FALSE(d.live(m));
   EXPECT_FALSE(d.g.banner.shown());
   EXPECT_EQ(d.g.db.pause, 0);
 }
@@ -81,11 +81,11 @@ TEST_F(MessageTest, StackedMessagesCloseOneAtATime) {
   message* first = open(999999, -1, "first");
   message* second = open(999999, -1, "second");
   d.tap(kOkX, kOkY);
-  EXPECT_FALSE(second->alive());
-  EXPECT_TRUE(first->alive());
+  EXPECT_FALSE(d.live(second));
+  EXPECT_TRUE(d.live(first));
   EXPECT_EQ(d.g.db.pause, 1);
   d.tap(kOkX, kOkY);
-  EXPECT_FALSE(first->alive());
+  EXPECT_FALSE(d.live(first));
   EXPECT_EQ(d.g.db.pause, 0);
 }
 
@@ -144,7 +144,7 @@ TEST_F(MessageTest, ALinkToARemovedPlayerShowsNothing) {
   EXPECT_EQ(link1_of(d.g, last).kind, MessageLink::Kind::None);
   message* m = open(last);
   d.press(kX + 120, kY + 640);
-  EXPECT_TRUE(m->alive()) << "nothing to press";
+  EXPECT_TRUE(d.live(m)) << "nothing to press";
   EXPECT_TRUE(cards.opened.empty());
 }
 
@@ -170,7 +170,7 @@ TEST_F(MessageTest, APressOnALinkOpensItsCardAndClosesTheMessage) {
     EXPECT_EQ(d.g.db.selected[c.slot], c.id);
     EXPECT_EQ(d.g.db.pag_situa, c.code);
     EXPECT_EQ(cards.news_closed, 1);
-    EXPECT_FALSE(m->alive());
+    EXPECT_FALSE(d.live(m));
     EXPECT_EQ(d.g.db.pause, 0);
     d.release(kX + c.x, kY + 640);
   }
@@ -185,7 +185,7 @@ TEST_F(MessageTest, ACardAlreadyOpenStaysAsItWas) {
   EXPECT_TRUE(cards.opened.empty());
   EXPECT_EQ(d.g.db.selected[2], 44);
   EXPECT_EQ(d.g.db.pag_situa, 25);
-  EXPECT_FALSE(m->alive());
+  EXPECT_FALSE(d.live(m));
 }
 
 TEST_F(MessageTest, LinksArePressedStrictlyInsideTheirFrames) {
@@ -202,9 +202,9 @@ TEST_F(MessageTest, LinksArePressedStrictlyInsideTheirFrames) {
     message* m = open(12, 7);
     d.press(kX + c.x, kY + c.y);
     EXPECT_EQ(cards.opened.size(), c.acts ? 1u : 0u) << c.x << "," << c.y;
-    EXPECT_EQ(m->alive(), !c.acts);
+    EXPECT_EQ(d.live(m), !c.acts);
     d.release(kX + 1000, kY + 1000);
-    if (m->alive()) m->destroy();
+    if (d.live(m)) m->destroy();
   }
 }
 
@@ -213,7 +213,7 @@ TEST_F(MessageTest, TrophiesAndTheFreeAgentsBadgeArePicturesOnly) {
   d.press(kX + 120, kY + 640);
   d.release(kX + 1000, kY + 1000);
   d.press(kX + 580, kY + 640);
-  EXPECT_TRUE(m->alive());
+  EXPECT_TRUE(d.live(m));
   EXPECT_TRUE(cards.opened.empty());
   EXPECT_EQ(d.g.db.pag_situa, 0);
 }

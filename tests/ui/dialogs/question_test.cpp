@@ -55,7 +55,7 @@ TEST_F(QuestionTest, OpensWithTheDefaultsOfItsLanguageAndTheBanner) {
     EXPECT_TRUE(d.g.banner.shown());
     EXPECT_EQ(d.g.db.pause, 1);
     d.tap(kMiddleX, kButtonY);
-    EXPECT_FALSE(q->alive());
+    EXPECT_FALSE(d.live(q));
     EXPECT_FALSE(d.g.banner.shown());
     EXPECT_EQ(d.g.db.pause, 0);
   }
@@ -103,7 +103,7 @@ TEST_F(QuestionTest, DiamondPurchasesGoToTheirRoutinesWithTheParameters) {
     q->parametro = 10 + s;
     q->parametro1 = s == 3 ? 9 : -1;
     d.tap(kLeftX, kButtonY);
-    EXPECT_FALSE(q->alive());
+    EXPECT_FALSE(d.live(q));
   }
   // Their middle and right buttons and close box only close.
   for (double x : {kMiddleX, kRightX}) {
@@ -121,7 +121,7 @@ TEST_F(QuestionTest, DiamondPurchasesGoToTheirRoutinesWithTheParameters) {
 TEST_F(QuestionTest, AnUnknownSituationMakesTheLeftButtonAPlainClose) {
   question* q = open(11);
   d.tap(kLeftX, kButtonY);
-  EXPECT_FALSE(q->alive());
+  EXPECT_FALSE(d.live(q));
   EXPECT_FALSE(d.rt.quit_requested());
 }
 

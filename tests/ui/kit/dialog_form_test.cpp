@@ -127,8 +127,8 @@ TEST_F(DialogFormTest, TheCloseBoxIsTestedFirstAndAHandledTapReachesNothingElse)
   d.frames(1);
   d.tap(kX + 640, kY + 60);
   EXPECT_EQ(log, std::vector<int>{DialogForm::kCloseBox});
-  EXPECT_FALSE(over->alive());
-  EXPECT_TRUE(under->alive());
+  EXPECT_FALSE(d.live(over));
+  EXPECT_TRUE(d.live(under));
   EXPECT_EQ(d.g.db.pause, 1) << "the older one still holds the lock";
 }
 
