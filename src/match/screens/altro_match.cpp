@@ -8,6 +8,7 @@
 #include "ui/art/badges.h"
 #include "ui/art/icons.h"
 #include "ui/art/sprite_book.h"
+#include "ui/kit/texts.h"
 #include "ui/tip_box.h"
 
 namespace tarvolin {
@@ -23,11 +24,8 @@ constexpr Color kPanelFrame{40, 52, 70, 255};
 constexpr Color kHomeRed{196, 30, 36, 255};
 constexpr Color kAwayBlue{28, 64, 170, 255};
 
-const char* panel_header(double language) {
-  if (language == 1) return "###Risultati dagli altri campi##";
-  if (language == 2) return "###Resultados desde otros campos##";
-  return "###Results from other courts##";
-}
+constexpr Text3 kPanelHeader{"###Results from other courts##", "###Risultati dagli altri campi##",
+                             "###Resultados desde otros campos##"};
 
 }  // namespace
 
@@ -75,7 +73,7 @@ void altro_match::draw(Canvas& c) {
     style.halign = HAlign::Center;
     style.valign = VAlign::Middle;
     style.color = kBlack;
-    c.draw_text(cx, cy, panel_header(db.language) + db.risultati2, style);
+    c.draw_text(cx, cy, std::string(pick(kPanelHeader, db.language)) + db.risultati2, style);
     style.bold = true;
     style.color = kHomeRed;
     c.draw_text(cx, cy, db.risultati_n1, style);
