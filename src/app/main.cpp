@@ -26,6 +26,7 @@ int main() {
   for (;;) {
     auto game = std::make_unique<tarvolin::Game>();
     game->sys = &services;
+    // Made after the game and freed before it: nothing of the runtime outlives the career.
     tarvolin::Runtime runtime(canvas.get());
     tarvolin::RuntimeScreens screens(runtime);
     game->screens = &screens;

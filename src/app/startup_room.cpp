@@ -13,7 +13,7 @@ class TitleScreen : public Object {
     c.vertical_gradient(0, 0, kViewWidth, kViewHeight, Color{18, 22, 34, 255},
                         Color{6, 8, 14, 255});
     TextStyle title;
-    title.size = 120;
+    title.size = 80;
     title.bold = true;
     title.color = color_from_number(kNumberWhite);
     title.halign = HAlign::Center;

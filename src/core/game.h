@@ -33,6 +33,7 @@ struct Game {
   HubMenuState hub_menu;
   // A call of the daily tick is running: a second chain must not start inside it.
   bool tick_running = false;
+  SecondAdvertNetwork second_network;
   // The screens, when there is a runtime; none in bare tests and headless play.
   ScreenSeam* screens = nullptr;
   // A career was built or loaded in this run: the next new career starts afresh.

@@ -49,10 +49,11 @@ DisplayDpi window_dpi(SDL_Window* window) {
   return DisplayDpi{h, v};
 }
 
-// Half the view when the screen has room for it, else what fits in nine tenths of its height.
+// The view's own size when the screen has room for it, else what fits in nine tenths of its
+// height.
 void window_size(int* w, int* h) {
-  *w = kViewWidth / 2;
-  *h = kViewHeight / 2;
+  *w = kViewWidth;
+  *h = kViewHeight;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < *h) {
     *h = std::max(160, usable.h * 9 / 10);
@@ -86,18 +87,22 @@ void normalise(float& x, float& w) {
 
 }  // namespace
 
-Canvas::Canvas(Backend backend, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
+Canvas::Canvas(Backend backend, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface,
+               float scale)
     : backend_(backend),
       window_(window),
       renderer_(renderer),
       surface_(surface),
+      scale_(scale),
       text_(std::make_unique<TextRenderer>(renderer, find_asset_dir())),
       scratch_(std::make_unique<Scratch>()) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (window_) dpi_ = window_dpi(window_);
+  read_scale();
 }
 
 Canvas::~Canvas() {
+  pictures_.clear();
   text_.reset();  // its textures and fonts go before the renderer
   SDL_DestroyRenderer(renderer_);
   if (window_) {
@@ -138,12 +143,14 @@ std::unique_ptr<Canvas> Canvas::create_window(const std::string& title, std::str
     return r;
   }
   SDL_RenderSetLogicalSize(renderer, kViewWidth, kViewHeight);
-  return std::unique_ptr<Canvas>(new Canvas(Backend::Window, window, renderer, nullptr));
+  return std::unique_ptr<Canvas>(new Canvas(Backend::Window, window, renderer, nullptr, 1));
 }
 
-std::unique_ptr<Canvas> Canvas::create_offscreen(std::string* error) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+std::unique_ptr<Canvas> Canvas::create_offscreen(std::string* error, float scale) {
+  if (!std::isfinite(scale) || scale < 0.25f || scale > 8) scale = 1;
+  const int w = static_cast<int>(std::lround(kViewWidth * scale));
+  const int h = static_cast<int>(std::lround(kViewHeight * scale));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     if (error) *error = std::string("cannot create the offscreen surface: ") + SDL_GetError();
     return nullptr;
@@ -154,7 +161,17 @@ std::unique_ptr<Canvas> Canvas::create_offscreen(std::string* error) {
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<Canvas>(new Canvas(Backend::Offscreen, nullptr, renderer, surface));
+  if (scale != 1) SDL_RenderSetLogicalSize(renderer, kViewWidth, kViewHeight);
+  return std::unique_ptr<Canvas>(new Canvas(Backend::Offscreen, nullptr, renderer, surface, scale));
+}
+
+void Canvas::read_scale() {
+  if (window_) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+      scale_ = std::min(static_cast<float>(w) / kViewWidth, static_cast<float>(h) / kViewHeight);
+  }
+  text_->set_scale(scale_);
 }
 
 bool Canvas::fonts_ok() const { return text_->fonts_ok(); }
@@ -167,7 +184,10 @@ void Canvas::set_dpi(double horizontal, double vertical) {
 
 // ---------------------------------------------------------------- frame
 
-void Canvas::begin_frame(Color background) { clear(background); }
+void Canvas::begin_frame(Color background) {
+  read_scale();
+  clear(background);
+}
 
 void Canvas::present() { SDL_RenderPresent(renderer_); }
 
@@ -232,15 +252,22 @@ Span round_rect_span(float x, float y, float w, float h, float r, float yc) {
 
 }  // namespace
 
-// Shapes are filled as one span per view row (the outer span less the hole's), with equal
-// neighbouring rows merged: exact on the software renderer, and no pixel is blended twice.
+// Shapes are filled as one span per pixel row of the target (the outer span less the hole's),
+// with equal neighbouring rows merged: exact on the software renderer, no pixel blended twice.
 template <class Outer, class Hole>
 void Canvas::fill_rows(float top, float bottom, Outer outer, Hole hole, Color c, float alpha) {
   std::vector<SDL_FRect>& rects = scratch_->rects;
   rects.clear();
   size_t row_start = 0;  // the previous row's rectangles begin here
-  for (float row = std::floor(top); row < bottom; row += 1) {
-    float y0 = std::max(row, top), y1 = std::min(row + 1, bottom);
+  if (!(bottom > top) || !std::isfinite(top) || !std::isfinite(bottom)) return;
+  // Rows off the target are never drawn, so they are not worked out either.
+  const float s = scale_;
+  top = std::max(top, -1.0f);
+  bottom = std::min(bottom, kViewHeight + 1.0f);
+  const long first = std::lround(std::floor(top * s)), last = std::lround(std::ceil(bottom * s));
+  for (long px = first; px < last; ++px) {
+    float y0 = std::max(static_cast<float>(px) / s, top);
+    float y1 = std::min(static_cast<float>(px + 1) / s, bottom);
     float yc = (y0 + y1) / 2;
     Span o = outer(yc);
     if (!o.any) continue;
@@ -359,6 +386,17 @@ void Canvas::draw_texture(const Texture& t, float x, float y, float w, float h, 
   SDL_SetTextureAlphaMod(t.texture_, static_cast<Uint8>(std::lround(clamp_alpha(alpha) * 255)));
   SDL_FRect dst{x, y, w, h};
   SDL_RenderCopyF(renderer_, t.texture_, nullptr, &dst);
+}
+
+const Texture* Canvas::cached_texture(uint64_t key) const {
+  auto it = pictures_.find(key);
+  return it == pictures_.end() ? nullptr : &it->second;
+}
+
+const Texture& Canvas::keep_texture(uint64_t key, Texture t) {
+  // A bound on what a long session can keep; everything is made again on demand.
+  if (pictures_.size() >= 2048) pictures_.clear();
+  return pictures_[key] = std::move(t);
 }
 
 // ---------------------------------------------------------------- text

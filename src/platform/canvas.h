@@ -1,15 +1,19 @@
 // Drawing in view units over an SDL renderer, one API for two backends:
 //   - window: an SDL window with an accelerated renderer (software when that fails), showing
 //     the view letterboxed in a resizable window;
-//   - offscreen: SDL's software renderer on a 1080 x 1920 surface; needs no display, can be
-//     read back pixel by pixel and written as a PNG.
-// Every primitive takes a per-draw alpha (0..1) that multiplies the colour's own.
+//   - offscreen: SDL's software renderer on a surface of the view's size (times a scale, for
+//     tests of a larger screen); needs no display, can be read back pixel by pixel and written
+//     as a PNG.
+// Every primitive takes a per-draw alpha (0..1) that multiplies the colour's own. Shapes, text
+// and cached pictures are made at the target's real pixel size, so a window larger than the
+// view is as sharp as the view itself.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/color.h"
@@ -72,8 +76,9 @@ class Canvas {
 
   // Null, with a reason in *error, when no window can be opened (no display, no renderer).
   static std::unique_ptr<Canvas> create_window(const std::string& title, std::string* error);
-  // Null only when SDL cannot make the surface or its renderer.
-  static std::unique_ptr<Canvas> create_offscreen(std::string* error = nullptr);
+  // Null only when SDL cannot make the surface or its renderer. The surface has `scale` pixels
+  // per view unit (1: the view's own size).
+  static std::unique_ptr<Canvas> create_offscreen(std::string* error = nullptr, float scale = 1);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -89,6 +94,10 @@ class Canvas {
   // set_dpi said, 120 by default.
   DisplayDpi dpi() const;
   void set_dpi(double horizontal, double vertical);
+
+  // Pixels per view unit of the target: 1 offscreen by default; in the window, how much the
+  // letterboxed view is enlarged (read again at every frame, so a resize counts at once).
+  float pixel_scale() const { return scale_; }
 
   // The frame: the runtime clears before drawing and shows the result afterwards.
   void begin_frame(Color background = kBlack);
@@ -118,21 +127,28 @@ class Canvas {
     draw_texture(t, x, y, static_cast<float>(t.width()), static_cast<float>(t.height()), alpha);
   }
 
+  // Pictures made once and drawn many times, kept as long as the canvas (the art's cache). A
+  // key names a picture at one pixel size; null when none was kept under it.
+  const Texture* cached_texture(uint64_t key) const;
+  const Texture& keep_texture(uint64_t key, Texture t);
+
   void draw_text(float x, float y, std::string_view text, const TextStyle& style);
   TextSize measure_text(std::string_view text, const TextStyle& style);
   // Height of one line of text at this size (what a "#" moves down by).
   float line_height(float size, bool bold = false);
 
-  // Offscreen only: the pixel at (x, y) as drawn so far; transparent black outside the view
-  // or in the window backend.
+  // Offscreen only: the pixel at (x, y) of the surface (in pixels: view units times the
+  // scale) as drawn so far; transparent black outside it or in the window backend.
   Color read_pixel(int x, int y);
   // Offscreen only: writes the view as a PNG; false when it could not be written.
   bool save_png(const std::string& path);
 
  private:
   struct Scratch;
-  Canvas(Backend backend, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
+  Canvas(Backend backend, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface,
+         float scale);
   void set_color(Color c, float alpha);
+  void read_scale();
   template <class Outer, class Hole>
   void fill_rows(float top, float bottom, Outer outer, Hole hole, Color c, float alpha);
 
@@ -141,9 +157,11 @@ class Canvas {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the offscreen target
   DisplayDpi dpi_;
+  float scale_ = 1;
   std::unique_ptr<TextRenderer> text_;
   // Reused by every shape, so drawing allocates nothing once warmed up.
   std::unique_ptr<Scratch> scratch_;
+  std::unordered_map<uint64_t, Texture> pictures_;
 };
 
 }  // namespace tarvolin

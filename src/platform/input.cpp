@@ -57,6 +57,7 @@ void Input::feed_touch_up(int i) {
 
 void Input::latch() {
   pressed_ = press_pending_;
+  if (pressed_) ++press_count_;
   released_ = release_pending_;
   // A press and a release within one frame still show as both edges; the hold then reads the
   // device as it is now.

@@ -35,6 +35,12 @@ class Input {
   bool released() const { return released_ && !release_consumed_; }
   bool held() const { return held_ && !hold_consumed_; }
   void consume() { press_consumed_ = release_consumed_ = hold_consumed_ = true; }
+
+  // The pointer's state in this frame whoever consumed what, and how many presses have been
+  // latched so far: together they tell which tap is in progress (a dialog opened during a tap
+  // leaves the rest of that tap alone).
+  bool pointer_down() const { return held_; }
+  uint64_t press_count() const { return press_count_; }
   void consume_press() { press_consumed_ = true; }
   void consume_release() { release_consumed_ = true; }
 
@@ -67,6 +73,7 @@ class Input {
   bool press_pending_ = false, release_pending_ = false;
   bool pressed_ = false, released_ = false, held_ = false;
   bool press_consumed_ = false, release_consumed_ = false, hold_consumed_ = false;
+  uint64_t press_count_ = 0;
 
   std::array<bool, kKeyCount> keys_down_{};
   std::array<bool, kKeyCount> keys_went_down_{};

@@ -57,6 +57,10 @@ class Object {
   virtual void on_timer(int /*k*/) {}
   // Closing step, run by destroy() unless the destroyer skips it.
   virtual void on_destroy() {}
+  // Runs at every destroy, after the closing step or in its place when that is skipped: for
+  // the bookkeeping that must never be left out (the modal lock). The object is no longer
+  // alive here, so it counts itself out.
+  virtual void on_removed() {}
 
   void set_timer(int k, int frames);  // frames <= 0 cancels; k outside 0..11 is ignored
   void cancel_timer(int k);

@@ -32,6 +32,7 @@ void Runtime::destroy(Object* obj, Closing closing) {
   obj->alive_ = false;
   has_dead_ = true;
   if (closing == Closing::Run) obj->on_destroy();
+  obj->on_removed();
 }
 
 void Runtime::destroy_all_except(std::initializer_list<const Object*> keep, Closing closing) {
@@ -239,6 +240,16 @@ void Runtime::pump_sdl_events() {
   }
 }
 
+void Runtime::at_stop(std::function<void()> work) { stop_work_.push_back(std::move(work)); }
+
+void Runtime::finish() {
+  // Taken out first: work that registers more work runs it in a later finish().
+  std::vector<std::function<void()>> work;
+  work.swap(stop_work_);
+  for (auto& w : work)
+    if (w) w();
+}
+
 void Runtime::run() {
   const bool window = canvas_ != nullptr && canvas_->is_window();
   const uint64_t freq = SDL_GetPerformanceFrequency();
@@ -255,6 +266,7 @@ void Runtime::run() {
       next = now;  // far behind (a long frame, a suspended window): do not race to catch up
     }
   }
+  finish();
 }
 
 }  // namespace tarvolin

@@ -104,8 +104,14 @@ class Runtime {
   // Runs exactly one frame, without waiting.
   void step_frame();
   // The real loop: SDL events, frames at 60 per second, until a quit or restart request (the
-  // window's close button requests a quit).
+  // window's close button requests a quit); then finish().
   void run();
+  // Work for the moment the loop has stopped, when no object draws or runs any more: what
+  // frees the tables at quit goes here, so nothing still on the screen reads a freed table.
+  void at_stop(std::function<void()> work);
+  // Runs the work registered with at_stop, once, in order. run() ends with it; a caller that
+  // steps frames itself (the headless driver, tests) calls it when it stops.
+  void finish();
   uint64_t frame() const { return frame_; }
   void set_drawing(bool on) { drawing_ = on; }
   bool drawing() const { return drawing_ && canvas_ != nullptr; }
@@ -154,6 +160,7 @@ class Runtime {
   bool restart_ = false;
   std::vector<int64_t> fingers_;  // SDL finger ids by touch index; -1 marks a free index
   std::map<int, RoomBuilder> rooms_;
+  std::vector<std::function<void()>> stop_work_;
   int room_ = kNoRoom;
   int pending_room_ = kNoRoom;
 };

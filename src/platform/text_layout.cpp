@@ -86,14 +86,20 @@ std::vector<TextLine> layout_text(std::string_view text, float wrap_width,
                                   const std::function<float(std::string_view)>& measure) {
   std::vector<TextLine> lines;
   Wrapper wrapper(wrap_width, measure, lines);
-  size_t start = 0;
-  while (true) {
-    size_t hash = text.find('#', start);
-    wrapper.paragraph(
-        text.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start));
-    if (hash == std::string_view::npos) break;
-    start = hash + 1;
+  std::string para;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\' && i + 1 < text.size() && text[i + 1] == '#') {
+      para += '#';  // the escaped form: a "#" that is drawn
+      ++i;
+    } else if (c == '#') {
+      wrapper.paragraph(para);
+      para.clear();
+    } else {
+      para += c;
+    }
   }
+  wrapper.paragraph(para);
   return lines;
 }
 

@@ -1,6 +1,6 @@
-// Splitting a text into the lines it is drawn in: "#" starts a new line (the game's texts never
-// hold a literal "#"), and a width, when given, wraps at blanks; a word wider than the width is
-// broken where it must be, between two UTF-8 characters.
+// Splitting a text into the lines it is drawn in: "#" starts a new line and a backslash before
+// it ("\#", what the keyboard's "#" key types) draws a literal "#"; a width, when given, wraps at
+// blanks; a word wider than the width is broken where it must be, between two UTF-8 characters.
 #pragma once
 
 #include <functional>

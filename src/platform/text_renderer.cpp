@@ -34,6 +34,10 @@ TextRenderer::~TextRenderer() {
   if (ttf_ok_) TTF_Quit();
 }
 
+void TextRenderer::set_scale(float pixels_per_unit) {
+  if (std::isfinite(pixels_per_unit) && pixels_per_unit > 0) scale_ = pixels_per_unit;
+}
+
 TTF_Font* TextRenderer::font(int pixels, bool bold) {
   if (!fonts_ok_) return nullptr;
   auto key = std::make_pair(pixels, bold);
@@ -54,11 +58,12 @@ void TextRenderer::release(Block& b) {
 }
 
 TextRenderer::Block* TextRenderer::block(std::string_view text, const TextStyle& style) {
-  const int px = font_pixels(style.size);
+  const int px = font_pixels(style.size * scale_);
   TTF_Font* f = font(px, style.bold);
   if (!f) return nullptr;
   const float wrap = std::isfinite(style.wrap_width) ? std::max(0.0f, style.wrap_width) : 0.0f;
-  std::string key = std::to_string(px) + (style.bold ? "b" : "r") + std::to_string(wrap) + "|";
+  std::string key = std::to_string(px) + (style.bold ? "b" : "r") + std::to_string(wrap) + "@" +
+                    std::to_string(scale_) + "|";
   key.append(text);
 
   auto found = index_.find(key);
@@ -69,13 +74,14 @@ TextRenderer::Block* TextRenderer::block(std::string_view text, const TextStyle&
 
   Block b;
   b.key = key;
-  b.skip = static_cast<float>(TTF_FontLineSkip(f));
-  auto measure = [f](std::string_view piece) {
+  // Measured in pixels, kept in view units.
+  b.skip = static_cast<float>(TTF_FontLineSkip(f)) / scale_;
+  auto measure = [f, this](std::string_view piece) {
     if (piece.empty()) return 0.0f;
     std::string s(piece);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.0f;
-    return static_cast<float>(w);
+    return static_cast<float>(w) / scale_;
   };
   for (TextLine& l : layout_text(text, wrap, measure)) {
     b.size.width = std::max(b.size.width, l.width);
@@ -114,14 +120,14 @@ TextSize TextRenderer::measure(std::string_view text, const TextStyle& style) {
 }
 
 float TextRenderer::line_height(float size, bool bold) {
-  TTF_Font* f = font(font_pixels(size), bold);
-  return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0.0f;
+  TTF_Font* f = font(font_pixels(size * scale_), bold);
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) / scale_ : 0.0f;
 }
 
 void TextRenderer::draw(float x, float y, std::string_view text, const TextStyle& style) {
   Block* b = block(text, style);
   if (!b) return;
-  if (!b->rendered) render(*b, font(font_pixels(style.size), style.bold));
+  if (!b->rendered) render(*b, font(font_pixels(style.size * scale_), style.bold));
 
   const float alpha = std::clamp(std::isfinite(style.alpha) ? style.alpha : 0.0f, 0.0f, 1.0f);
   const auto a = static_cast<Uint8>(std::lround(alpha * style.color.a));
@@ -136,9 +142,10 @@ void TextRenderer::draw(float x, float y, std::string_view text, const TextStyle
     float left = x;
     if (style.halign == HAlign::Center) left -= l.layout.width / 2;
     if (style.halign == HAlign::Right) left -= l.layout.width;
-    // Whole units keep glyphs sharp on the offscreen surface.
-    SDL_FRect dst{std::round(left), std::round(top + b->skip * static_cast<float>(i)),
-                  static_cast<float>(l.tex_w), static_cast<float>(l.tex_h)};
+    // On whole pixels, one texture pixel to one screen pixel: the glyphs stay sharp.
+    const float line_top = top + b->skip * static_cast<float>(i);
+    SDL_FRect dst{std::round(left * scale_) / scale_, std::round(line_top * scale_) / scale_,
+                  static_cast<float>(l.tex_w) / scale_, static_cast<float>(l.tex_h) / scale_};
     SDL_SetTextureColorMod(l.texture, style.color.r, style.color.g, style.color.b);
     SDL_SetTextureAlphaMod(l.texture, a);
     SDL_RenderCopyF(renderer_, l.texture, nullptr, &dst);

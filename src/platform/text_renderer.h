@@ -26,6 +26,9 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   bool fonts_ok() const { return fonts_ok_; }
+  // Pixels per view unit: glyphs are rendered at the real pixel size, so text stays sharp on
+  // a window larger than the view. Sizes, widths and positions stay in view units.
+  void set_scale(float pixels_per_unit);
   TextSize measure(std::string_view text, const TextStyle& style);
   void draw(float x, float y, std::string_view text, const TextStyle& style);
   float line_height(float size, bool bold);
@@ -52,6 +55,7 @@ class TextRenderer {
   static void release(Block& b);
 
   SDL_Renderer* renderer_;
+  float scale_ = 1;
   std::string regular_path_, bold_path_;
   bool fonts_ok_ = false;
   bool ttf_ok_ = false;

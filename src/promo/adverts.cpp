@@ -43,4 +43,10 @@ void Offerta_TShirt(Game& g) {
   if (g.screens) g.screens->shirt_offer(g);
 }
 
+void Ads_Die(Game&) {}
+
+void Ads_Second_Interstitial(Game& g) {
+  if (g.second_network.started) ++g.second_network.interstitials_asked;
+}
+
 }  // namespace tarvolin

@@ -45,4 +45,15 @@ void Ads_Crea(Game& g, int kind);
 // The club shirt offer box; nothing in the game depends on it.
 void Offerta_TShirt(Game& g);
 
+// Removes the in-house advert when one is up; there is none until the in-house adverts come.
+void Ads_Die(Game& g);
+
+// Asks the second network for an interstitial; does nothing while the network was not started
+// (its identifiers are build settings of the start-up).
+struct SecondAdvertNetwork {
+  bool started = false;
+  int interstitials_asked = 0;
+};
+void Ads_Second_Interstitial(Game& g);
+
 }  // namespace tarvolin

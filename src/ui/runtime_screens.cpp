@@ -2,9 +2,15 @@
 
 #include "match/screens/altro_match.h"
 #include "platform/runtime.h"
+#include "ui/dialogs/message.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
+
+void RuntimeScreens::message_box(Game& g, std::string_view text, std::string_view date_text,
+                                 double link1, double link2) {
+  open_message(rt_, g, text, date_text, link1, link2);
+}
 
 void RuntimeScreens::go_to(Game&, Room room) { rt_.goto_room(room); }
 

@@ -1,5 +1,6 @@
 // The game's way to the screens of one runtime: the screen seam the game and the headless
-// driver hand to Game::screens.
+// driver hand to Game::screens (the message dialog, screen changes, the screen showing, the
+// off-screen runner and the state object's tick timer).
 #pragma once
 
 #include "core/screen_seam.h"
@@ -12,6 +13,8 @@ class RuntimeScreens : public ScreenSeam {
  public:
   explicit RuntimeScreens(Runtime& rt) : rt_(rt) {}
 
+  void message_box(Game& g, std::string_view text, std::string_view date_text, double link1,
+                   double link2) override;
   void go_to(Game& g, Room room) override;
   Room current_room(const Game& g) const override;
   bool start_off_screen_runner(Game& g) override;

@@ -1,9 +1,6 @@
 // The did-you-know box: drawn in the frame it is asked for, nothing kept between frames.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "data/tips.h"
 #include "platform/canvas.h"
 
@@ -15,14 +12,14 @@ struct TipBoxRect {
   float x = 0, y = 0, w = 0, h = 0;
 };
 
-// The side of a tip picture as drawn: a 150-unit picture enlarged 1.6 times.
-inline constexpr float kTipPictureSide = 150 * 1.6f;
+// The side of a tip picture as drawn: a 100-unit picture enlarged 1.6 times.
+inline constexpr float kTipPictureSide = 100 * 1.6f;
 
 // Where the box of a choice stands: on a list screen below the header (taller for a rules
 // tip), on the other-courts panel at the top of the view.
 TipBoxRect tip_box_rect(int place, const TipChoice& choice);
 
-// How a box is laid out: the text takes the largest size (from 40, or 34 for a rules tip) at
+// How a box is laid out: the text takes the largest size (from 28, or 24 for a rules tip) at
 // which heading, empty line and tip fit its area; a picture stands at the right.
 struct TipBoxLayout {
   TipBoxRect box, text, picture;  // picture: all 0 without one
@@ -34,12 +31,5 @@ TipBoxLayout tip_box_layout(Canvas& canvas, const Game& g, int place, const TipC
 // Draws the tip that `place` and `rule` choose (see tip_choice), in db.language; nothing when
 // they choose none or the tips were never filled.
 void Suggerimenti_Continua(Canvas& canvas, const Game& g, int place, int rule);
-
-// Tip picture k (the trophy of its cup for the cup tips), side x side pixels, rows top down,
-// each 0xRRGGBBAA with straight alpha. Made once per picture and side, then reused.
-const std::vector<uint32_t>& tip_picture_pixels(int picture, int side);
-
-// Draws tip picture k in the square (x, y, side).
-void draw_tip_picture(Canvas& canvas, int picture, float x, float y, float side);
 
 }  // namespace tarvolin

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tips.h"
 #include "match_test_support.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "season/daily_tick.h"
 #include "ui/runtime_screens.h"
+#include "ui/screen_shots.h"
 
 namespace tarvolin {
 namespace {
@@ -65,8 +67,9 @@ TEST_F(RunnerObject, EachFixtureTakesTwoPeriodsAndTheNextStartsInALaterFrame) {
   EXPECT_EQ(g.db.pause, 0);
 }
 
-// Between two off-screen matches the lock is down for a moment; a tap on Continue then must
-// not start a second chain that would book the waiting fixture twice.
+// Between two off-screen matches the next runner waits for its timer; a call of the tick then
+// (a Continue that slipped past the lock) must not start a second chain that would book the
+// waiting fixture twice.
 TEST_F(RunnerObject, AContinueBetweenTwoRunnersIsRefused) {
   Runtime rt;
   RuntimeScreens screens(rt);
@@ -74,7 +77,7 @@ TEST_F(RunnerObject, AContinueBetweenTwoRunnersIsRefused) {
   Giorno_Avanti(g);
   ASSERT_EQ(frames_until_played(rt, 0), 6);
   rt.step_frame();  // the first runner is gone, the second waits for its timer
-  EXPECT_EQ(g.db.pause, 0);
+  EXPECT_EQ(g.db.pause, 1) << "the waiting runner holds the lock";
   ASSERT_EQ(rt.count<altro_match>(), 1);
   Giorno_Avanti(g);
   EXPECT_EQ(rt.count<altro_match>(), 1) << "no second runner for the same fixture";
@@ -100,27 +103,50 @@ TEST_F(RunnerObject, UsersSimulatedMatchLeavesItsSnapshot) {
   EXPECT_EQ(g.db.match_score, rows[1]);
 }
 
-TEST_F(RunnerObject, DrawsThePanelAndHoldsTheLock) {
+// A press nobody else may take while the runner plays.
+class PressProbe : public Object {
+ public:
+  bool on_press(double, double) override {
+    ++presses;
+    return true;
+  }
+  int presses = 0;
+};
+
+TEST_F(RunnerObject, HoldsTheLockWithoutDrawingAndTakesThePresses) {
+  Runtime rt;  // headless: the lock must not depend on drawing
+  RuntimeScreens screens(rt);
+  g.screens = &screens;
+  PressProbe* beneath = rt.create<PressProbe>();
+  rt.step_frame();
+  Giorno_Avanti(g);
+  EXPECT_EQ(g.db.pause, 1);
+  rt.inject_press(360, 640);
+  rt.step_frame();
+  EXPECT_EQ(beneath->presses, 0);
+  EXPECT_EQ(g.db.pause, 1);
+}
+
+TEST_F(RunnerObject, DrawsThePanel) {
   std::unique_ptr<Canvas> canvas = Canvas::create_offscreen();
   ASSERT_NE(canvas, nullptr);
   Runtime rt(canvas.get());
   RuntimeScreens screens(rt);
   g.screens = &screens;
+  Crea_Suggerimenti(g);
   g.db.risultati_n1 = "#Some Club#88";
   g.db.risultati_n2 = "######Other Club#80";
   g.db.risultati2 = "League A######### ";
   g.db.risultati_c1 = 3;
   g.db.risultati_c2 = 92;
   Giorno_Avanti(g);
-  g.db.pause = 0;
-  rt.inject_press(540, 1000);
   rt.step_frame();
-  EXPECT_EQ(g.db.pause, 1) << "drawing sets the lock again";
   // The panel's fill at its right end, away from texts and badges.
-  const Color c = canvas->read_pixel(990, 720);
+  const Color c = canvas->read_pixel(660, 480);
   EXPECT_EQ(c.r, 246);
   EXPECT_EQ(c.g, 243);
   EXPECT_EQ(c.b, 236);
+  ASSERT_TRUE(canvas->save_png(testing::screen_shot_path("altro_match_panel")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "test_support.h"
@@ -180,18 +181,18 @@ TEST_F(CanvasTest, AlignmentAnchorsTheBlock) {
   s.bold = true;
   s.halign = HAlign::Center;
   s.valign = VAlign::Middle;
-  c().draw_text(540, 500, "CENTRED", s);
-  Box b = ink_box(200, 400, 880, 600);
+  c().draw_text(360, 500, "CENTRED", s);
+  Box b = ink_box(60, 400, 660, 600);
   ASSERT_FALSE(b.empty());
-  EXPECT_NEAR((b.left + b.right) / 2.0, 540, 3);
+  EXPECT_NEAR((b.left + b.right) / 2.0, 360, 3);
   EXPECT_NEAR((b.top + b.bottom) / 2.0, 500, 8);
 
   s.halign = HAlign::Right;
   s.valign = VAlign::Bottom;
-  c().draw_text(1000, 900, "RIGHT", s);
-  Box r = ink_box(600, 780, 1080, 920);
+  c().draw_text(700, 900, "RIGHT", s);
+  Box r = ink_box(400, 780, 720, 920);
   ASSERT_FALSE(r.empty());
-  EXPECT_NEAR(r.right, 1000, 4);
+  EXPECT_NEAR(r.right, 700, 4);
   EXPECT_LT(r.bottom, 900);
 }
 
@@ -206,6 +207,43 @@ TEST_F(CanvasTest, SavesAPngThatLoadsBack) {
   EXPECT_EQ(img->h, kViewHeight);
   SDL_FreeSurface(img);
   EXPECT_FALSE(c().save_png(dir.file("no/such/folder/frame.png")));
+}
+
+// On a target twice the view's size text is rendered at twice the pixels, not enlarged: the
+// same text covers about four times the pixels, and its edges stay as sharp (the share of
+// half-inked pixels does not grow, as it would for an enlarged bitmap).
+TEST_F(CanvasTest, TextIsSharpOnALargerTarget) {
+  std::unique_ptr<Canvas> big = Canvas::create_offscreen(nullptr, 2);
+  ASSERT_NE(big, nullptr);
+  EXPECT_FLOAT_EQ(big->pixel_scale(), 2);
+  TextStyle s;
+  s.size = 30;
+  auto count = [](Canvas& cv, int w, int h, int* soft) {
+    int inked = 0;
+    *soft = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Color p = cv.read_pixel(x, y);
+        if (p.r > 20) ++inked;
+        if (p.r > 20 && p.r < 235) ++*soft;
+      }
+    return inked;
+  };
+  c().draw_text(10, 10, "Sharp text", s);
+  big->clear(kBlack);
+  big->draw_text(10, 10, "Sharp text", s);
+  EXPECT_NEAR(big->measure_text("Sharp text", s).width, c().measure_text("Sharp text", s).width, 3);
+  int soft1 = 0, soft2 = 0;
+  const int ink1 = count(c(), 220, 60, &soft1);
+  const int ink2 = count(*big, 440, 120, &soft2);
+  EXPECT_NEAR(static_cast<double>(ink2) / ink1, 4, 1);
+  EXPECT_LT(static_cast<double>(soft2) / ink2, static_cast<double>(soft1) / ink1 + 0.05);
+  // A shape's edge is worked out per pixel row of the target too.
+  big->clear(kBlack);
+  big->fill_circle(100, 100, 50, kWhite);
+  EXPECT_EQ(big->read_pixel(200, 3), (Color{0, 0, 0, 255}));
+  EXPECT_EQ(big->read_pixel(200, 200).r, 255);
+  EXPECT_EQ(big->read_pixel(200, 101).r, 255) << "an odd pixel row is filled too";
 }
 
 TEST_F(CanvasTest, DpiIsConfigurableOffscreen) {

@@ -42,6 +42,7 @@ class Probe : public Object {
   void on_key_held(Key k) override { note(k == Key::M ? "held-M" : "held"); }
   void on_back() override { note("back"); }
   void on_destroy() override { note("destroy"); }
+  void on_removed() override { note("removed"); }
 
   bool consume_press = false;
   bool consume_release = false;
@@ -167,7 +168,8 @@ TEST_F(RuntimeTest, ObjectsMadeAndRemovedMidFrameAreSafe) {
   log.clear();
 
   tap_down();
-  EXPECT_EQ(log, (Log{"first:press", "first:destroy", "victim:destroy", "child:create"}));
+  EXPECT_EQ(log, (Log{"first:press", "first:destroy", "first:removed", "victim:destroy",
+                      "victim:removed", "child:create"}));
   EXPECT_EQ(rt.count<Probe>(), 1);
   EXPECT_EQ(rt.find<Probe>(), child);
 
@@ -207,9 +209,36 @@ TEST_F(RuntimeTest, DestroyAllExceptCanSkipClosingSteps) {
   rt.create<Probe>(&log, "state")->set_persistent(true);
   log.clear();
   rt.destroy_all_except({keep}, Closing::Skip);
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(log, (Log{"gone:removed"})) << "no closing step, but the removal hook still runs";
   EXPECT_EQ(rt.count<Probe>(), 2);
   EXPECT_TRUE(keep->alive());
+  log.clear();
+  keep->destroy();
+  EXPECT_EQ(log, (Log{"keep:destroy", "keep:removed"}));
+}
+
+TEST_F(RuntimeTest, StopWorkRunsOnceWhenTheLoopEnds) {
+  int runs = 0;
+  rt.at_stop([&] { ++runs; });
+  rt.step_frame();
+  EXPECT_EQ(runs, 0);
+  rt.finish();
+  rt.finish();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(RuntimeTest, PressCountAndPointerStateTellTheTapInProgress) {
+  EXPECT_EQ(rt.input().press_count(), 0u);
+  rt.inject_press(5, 5);
+  rt.step_frame();
+  EXPECT_TRUE(rt.input().pointer_down());
+  EXPECT_EQ(rt.input().press_count(), 1u);
+  rt.step_frame();
+  EXPECT_TRUE(rt.input().pointer_down());
+  rt.inject_release(5, 5);
+  rt.step_frame();
+  EXPECT_FALSE(rt.input().pointer_down());
+  EXPECT_EQ(rt.input().press_count(), 1u);
 }
 
 TEST_F(RuntimeTest, HeldKeysRunEveryFrameAndBackOncePerPress) {

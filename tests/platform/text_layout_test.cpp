@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"abcdefgh ij", 30, {"abc", "def", "gh", "ij"}},
                       Case{"x abcdef", 30, {"x", "abc", "def"}},
                       Case{"\xC3\xA9\xC3\xA9\xC3\xA9", 20, {"\xC3\xA9\xC3\xA9", "\xC3\xA9"}},
-                      Case{"ab cd#ef gh ij", 50, {"ab cd", "ef gh", "ij"}}));
+                      Case{"ab cd#ef gh ij", 50, {"ab cd", "ef gh", "ij"}},
+                      Case{"no \\#1#next", 0, {"no #1", "next"}}, Case{"a\\b\\", 0, {"a\\b\\"}}));
 
 }  // namespace
 }  // namespace tarvolin

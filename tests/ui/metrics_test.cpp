@@ -51,8 +51,8 @@ TEST(Density, SquareRootOfTheProductOver120) {
   Runtime rt(canvas.get());
   EXPECT_DOUBLE_EQ(dpi(rt), 2);
   ViewSize v = adjust_view_new(rt);
-  EXPECT_EQ(v.display_w, 1080);
-  EXPECT_EQ(v.display_h, 1920);
+  EXPECT_EQ(v.display_w, 720);
+  EXPECT_EQ(v.display_h, 1280);
 }
 
 TEST(HitTest, StrictInsideOnly) {

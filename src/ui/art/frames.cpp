@@ -1,0 +1,51 @@
+#include "ui/art/frames.h"
+
+#include <algorithm>
+
+#include "ui/art/icons.h"
+#include "ui/art/sprite_book.h"
+#include "ui/kit/style.h"
+
+namespace tarvolin::art {
+
+void draw_dialog_box(Canvas& c, float x, float y, float w, float h) {
+  constexpr float r = 34;
+  c.fill_round_rect(x + 6, y + 10, w, h, r, kShadow, 0.45f);
+  // The light top fades into the dark body: a rounded cap in the top colour, then a gradient
+  // from it across the whole width, so no seam shows at the corners.
+  c.fill_round_rect(x, y, w, h, r, kDialogBottom);
+  c.fill_round_rect(x, y, w, 2 * r, r, kDialogTop);
+  c.vertical_gradient(x, y + r, w, h * 0.6f - r, kDialogTop, kDialogBottom);
+  c.outline_round_rect(x, y, w, h, 34, kDialogEdge, 4);
+  c.outline_round_rect(x + 10, y + 10, w - 20, h - 20, 26, kDialogEdge, 1.5f, 0.35f);
+}
+
+void draw_dialog_button(Canvas& c, float left, float top, float right, float bottom, float alpha) {
+  // Centred on the label's line, 117 units below the area's top.
+  const float x = left + 14, y = top + 38, w = right + 1 - left - 28, h = bottom + 1 - top - 48;
+  if (w <= 0 || h <= 0) return;
+  c.fill_round_rect(x + 3, y + 5, w, h, 22, kShadow, 0.35f * alpha);
+  c.fill_round_rect(x, y, w, h, 22, kButtonBottom, alpha);
+  c.vertical_gradient(x + 6, y + 4, w - 12, h * 0.5f, kButtonTop, kButtonBottom, alpha);
+  c.outline_round_rect(x, y, w, h, 22, kButtonEdge, 2, alpha);
+}
+
+void draw_close_box(Canvas& c, float left, float top, float right, float bottom) {
+  const float side = std::min(right - left, bottom - top) * 0.56f;
+  const float cx = (left + right + 1) / 2, cy = (top + bottom + 1) / 2;
+  draw_picture(c, {Family::Icon, kIconClose}, cx - side / 2, cy - side / 2, side);
+}
+
+void draw_picture_frame(Canvas& c, float x, float y, float side, float bar) {
+  c.fill_round_rect(x - 6, y - 6, side + 12, side + bar + 12, 10, kDialogEdge);
+  c.fill_rect(x - 2, y - 2, side + 4, side + 4, Color{236, 238, 242, 255});
+  c.fill_rect(x - 2, y + side, side + 4, bar + 2, kCaptionBar);
+}
+
+void draw_field_box(Canvas& c, float x, float y, float w, float h) {
+  c.fill_round_rect(x + 2, y + 4, w, h, 16, kShadow, 0.25f);
+  c.fill_round_rect(x, y, w, h, 16, kFieldFill);
+  c.outline_round_rect(x, y, w, h, 16, kFieldEdge, 2);
+}
+
+}  // namespace tarvolin::art

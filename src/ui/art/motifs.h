@@ -1,0 +1,15 @@
+// Small motifs several picture families paint with: a diamond, a coin, a star, an arrow, a ball.
+// Positions and sizes are in the picture's unit square.
+#pragma once
+
+#include "ui/art/painter.h"
+
+namespace tarvolin::art {
+
+void diamond_at(Painter& pt, P c, float s);
+void coin_at(Painter& pt, P c, float r);
+void star_at(Painter& pt, P c, float outer, Color col);
+void arrow(Painter& pt, P from, P to, float w, Color col);
+void ball_at(Painter& pt, P c, float r);
+
+}  // namespace tarvolin::art

@@ -1,0 +1,68 @@
+#include "ui/dialogs/rating_prompt.h"
+
+#include <string>
+
+#include "build_settings.h"
+#include "promo/rating_counter.h"
+#include "ui/dialogs/program_end.h"
+#include "ui/dialogs/question.h"
+
+namespace tarvolin {
+
+namespace {
+
+constexpr Text3 kFirst{"Do you love#Tarvolin?", "Ti piace#Tarvolin?", "Te gusta#Tarvolin?"};
+constexpr Text3 kSecond{"Great!#Why not rate it on#Google Play?",
+                        "Grandioso!#Lascia una valutazione su#Google Play!",
+                        "Estupendo!#Por que no nos evaluas en #Google Play?"};
+constexpr Text3 kRate{"YES!", "CERTO!", "SI!"};
+constexpr Text3 kLater{"Later", "Più Tardi", "Despues"};
+constexpr Text3 kNever{"Don't ask#me more", "Mai", "No me#preguntes mas"};
+constexpr Text3 kRows[] = {kFirst, kSecond, kRate, kLater, kNever};
+
+#ifdef __ANDROID__
+constexpr bool kAndroid = true;
+#else
+constexpr bool kAndroid = false;
+#endif
+
+}  // namespace
+
+TextTable rating_texts() { return {"rating prompt", kRows}; }
+
+void Rating_Google(Runtime& rt, Game& g, int step, Object* replaced) {
+  if (kAndroid && (g.sys == nullptr || !g.sys->network_connected())) {
+    if (replaced) replaced->destroy();
+    end_program(rt);
+    return;
+  }
+  rt.input().consume_press();
+  // The question opens before the dialog it replaces closes, so the lock never drops between.
+  question* q = rt.create<question>(g);
+  const double lang = g.db.language;
+  if (step == 0) {
+    q->situation = 10;
+    q->question_text = pick(kFirst, lang);
+  } else {
+    q->situation = 9;
+    q->question_text = pick(kSecond, lang);
+    q->opt1 = pick(kRate, lang);
+    q->opt2 = pick(kLater, lang);
+    q->opt3 = pick(kNever, lang);
+  }
+  if (replaced) replaced->destroy();
+}
+
+void Quest_Love(question& q) { Rating_Google(q.runtime(), q.game(), 1, &q); }
+
+void Quest_Leave(question& q) {
+  Game& g = q.game();
+  write_rating_counter(60);
+  const std::string page = TARVOLIN_STORE_PAGE_URL;
+  if (!page.empty() && g.sys) g.sys->open_url(page);
+  Runtime& rt = q.runtime();
+  q.destroy();
+  end_program(rt);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,31 @@
+#include "ui/kit/text_slot.h"
+
+namespace tarvolin {
+
+TextBox drawn_box(Canvas& c, const TextSlot& s) {
+  const TextSize size = c.measure_text(s.text, s.style);
+  TextBox b;
+  b.left = s.style.halign == HAlign::Left     ? s.x
+           : s.style.halign == HAlign::Center ? s.x - size.width / 2
+                                              : s.x - size.width;
+  b.top = s.style.valign == VAlign::Top      ? s.y
+          : s.style.valign == VAlign::Middle ? s.y - size.height / 2
+                                             : s.y - size.height;
+  b.right = b.left + size.width;
+  b.bottom = b.top + size.height;
+  return b;
+}
+
+bool fits_its_box(Canvas& c, const TextSlot& s) {
+  if (s.text.empty()) return true;
+  const TextBox d = drawn_box(c, s);
+  return d.left >= s.box.left && d.right <= s.box.right && d.top >= s.box.top &&
+         d.bottom <= s.box.bottom;
+}
+
+void draw_slots(Canvas& c, const std::vector<TextSlot>& slots) {
+  for (const TextSlot& s : slots)
+    if (!s.text.empty()) c.draw_text(s.x, s.y, s.text, s.style);
+}
+
+}  // namespace tarvolin

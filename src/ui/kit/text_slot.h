@@ -1,0 +1,30 @@
+// A text as a screen draws it, with the box it must stay in. A screen lists its texts as slots
+// once; drawing walks the list, and the check that every text lies inside its box walks the
+// same list, so the two cannot drift apart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace tarvolin {
+
+struct TextBox {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct TextSlot {
+  std::string text;
+  TextStyle style;
+  float x = 0, y = 0;  // the anchor the style's alignment names
+  TextBox box;         // where the drawn text must stay
+};
+
+// Where the slot's lines fall once drawn, as measured (the block's width and height placed by
+// its alignment).
+TextBox drawn_box(Canvas& c, const TextSlot& s);
+bool fits_its_box(Canvas& c, const TextSlot& s);
+void draw_slots(Canvas& c, const std::vector<TextSlot>& slots);
+
+}  // namespace tarvolin

@@ -1,0 +1,176 @@
+// The sprite book: each family's pictures are deliberate and told apart, painted once per size
+// and kept as textures, and all of them on one sheet for a person to look at.
+#include "ui/art/sprite_book.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/game.h"
+#include "core/startup.h"
+#include "data/tips.h"
+#include "ui/art/badges.h"
+#include "ui/art/faces.h"
+#include "ui/art/icons.h"
+#include "ui/screen_shots.h"
+
+namespace tarvolin::art {
+namespace {
+
+uint32_t alpha_at(const std::vector<uint32_t>& px, int side, int x, int y) {
+  return px[static_cast<size_t>(y) * side + x] & 0xFF;
+}
+
+TEST(TipPictures, EachTopicHasItsOwnDeliberatePicture) {
+  std::set<std::vector<uint32_t>> seen;
+  for (int k = 0; k < kTipCount; ++k) {
+    const std::vector<uint32_t> px = paint_picture({Family::Tip, k}, 64);
+    ASSERT_EQ(px.size(), 64u * 64u);
+    EXPECT_EQ(alpha_at(px, 64, 32, 32), 0xFFu) << "the medal is opaque at its centre, " << k;
+    EXPECT_EQ(alpha_at(px, 64, 0, 0), 0u) << "transparent outside the medal, " << k;
+    seen.insert(px);
+  }
+  EXPECT_GE(seen.size(), 30u);
+  // The three winter cups and the generic trophy are told apart.
+  std::set<std::vector<uint32_t>> cups;
+  for (int k : {32, 43, 44, 45}) cups.insert(paint_picture({Family::Tip, k}, 64));
+  EXPECT_EQ(cups.size(), 4u);
+}
+
+TEST(Faces, EveryFaceOfEachSetIsItsOwn) {
+  for (Family f : {Family::PlayerFace, Family::CoachFace}) {
+    const int n = f == Family::PlayerFace ? kPlayerFaces : kCoachFaces;
+    std::set<std::vector<uint32_t>> seen;
+    for (int k = 0; k < n; ++k) {
+      const std::vector<uint32_t> px = paint_picture({f, k}, 40);
+      EXPECT_EQ(alpha_at(px, 40, 20, 20), 0xFFu);
+      seen.insert(px);
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), n);
+  }
+}
+
+TEST(Faces, IdsFoldOntoTheFaceSets) {
+  struct Case {
+    long long id;
+    int player, coach;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{93, 93, 93}, Case{94, 94, 1}, Case{103, 103, 10},
+                        Case{104, 1, 11}, Case{206, 103, 20}, Case{207, 1, 21},
+                        Case{999998, player_face(999998), coach_face(999998)}}) {
+    EXPECT_EQ(player_face(c.id), c.player) << c.id;
+    EXPECT_EQ(coach_face(c.id), c.coach) << c.id;
+    EXPECT_GE(player_face(c.id), 0);
+    EXPECT_LE(player_face(c.id), 103);
+    EXPECT_LE(coach_face(c.id), 93);
+  }
+}
+
+TEST(Badges, ColoursComeFromTheClubsColourNames) {
+  Game g;
+  Create_Db(g);
+  const BadgeColours c0 = badge_colours(g.db, 0);  // "Rosso-Viola"
+  EXPECT_GT(c0.main.r, 150);
+  EXPECT_LT(c0.main.g, 80);
+  EXPECT_GT(c0.second.b, 100);
+  EXPECT_EQ(badge_initials("Xenia Poggiano"), "XP");
+  EXPECT_EQ(badge_initials("Vallescura"), "VAL");
+  EXPECT_EQ(badge_initials("Real Club de Sur"), "RCD");
+  EXPECT_EQ(badge_initials(""), "");
+  // Every club's badge differs from every other's.
+  std::set<std::vector<uint32_t>> seen;
+  for (int t = 0; t < 92; ++t) {
+    const BadgeColours c = badge_colours(g.db, t);
+    auto number = [](Color k) { return static_cast<uint32_t>(color_number(k.r, k.g, k.b)); };
+    seen.insert(paint_picture({Family::Badge, t, number(c.main), number(c.second)}, 32));
+  }
+  EXPECT_GE(seen.size(), 80u);
+}
+
+TEST(SpriteBook, APictureIsPaintedOncePerSizeAndKept) {
+  auto canvas = Canvas::create_offscreen();
+  ASSERT_NE(canvas, nullptr);
+  canvas->clear(kBlack);
+  draw_picture(*canvas, {Family::Trophy, 1001}, 10, 10, 100);
+  // The same picture again, elsewhere: the pixels match those of the first.
+  draw_picture(*canvas, {Family::Trophy, 1001}, 200, 10, 100);
+  for (int y = 10; y < 110; y += 7)
+    for (int x = 10; x < 110; x += 7)
+      ASSERT_EQ(canvas->read_pixel(x, y), canvas->read_pixel(x + 190, y));
+  EXPECT_NE(canvas->read_pixel(60, 40), kBlack);
+}
+
+// Every family on two sheets for a person to look at: build/screens/art_faces.png (the player
+// and coach faces) and build/screens/art_sheet.png (badges, tip pictures, trophies, icons).
+class Sheet {
+ public:
+  explicit Sheet(Canvas& c) : c_(c) { c_.clear(Color{40, 44, 52, 255}); }
+  // The top-left corner of the next square of this side, rows wrapping at the view's width.
+  std::pair<float, float> next(float side) {
+    if (x_ + side > 712) new_row();
+    auto at = std::make_pair(x_, y_);
+    x_ += side + 6;
+    row_h_ = std::max(row_h_, side);
+    return at;
+  }
+  void new_row() {
+    x_ = 8;
+    y_ += row_h_ + 8;
+    row_h_ = 0;
+  }
+  float bottom() const { return y_ + row_h_; }
+
+ private:
+  Canvas& c_;
+  float x_ = 8, y_ = 8, row_h_ = 0;
+};
+
+TEST(SpriteBook, SheetsOfEveryFamily) {
+  auto canvas = Canvas::create_offscreen();
+  ASSERT_NE(canvas, nullptr);
+  Canvas& c = *canvas;
+  {
+    Sheet s(c);
+    for (int k = 0; k < kPlayerFaces; ++k) {
+      auto [x, y] = s.next(52);
+      draw_picture(c, {Family::PlayerFace, k}, x, y, 52);
+    }
+    s.new_row();
+    for (int k = 0; k < kCoachFaces; ++k) {
+      auto [x, y] = s.next(52);
+      draw_picture(c, {Family::CoachFace, k}, x, y, 52);
+    }
+    EXPECT_LT(s.bottom(), 1280.0f) << "the sheet fits the view";
+    ASSERT_TRUE(c.save_png(tarvolin::testing::screen_shot_path("art_faces")));
+  }
+  Game g;
+  Create_Db(g);
+  Sheet s(c);
+  for (int t = 0; t <= 92; ++t) {
+    auto [x, y] = s.next(64);
+    draw_badge(c, g.db, t, x, y, 64);
+  }
+  s.new_row();
+  for (int k = 0; k < kTipCount; ++k) {
+    auto [x, y] = s.next(64);
+    draw_picture(c, {Family::Tip, k}, x, y, 64);
+  }
+  s.new_row();
+  for (int cup : {1000, 1001, 1002, 1003}) {
+    auto [x, y] = s.next(100);
+    draw_picture(c, {Family::Trophy, cup}, x, y, 100);
+  }
+  for (int icon = 0; icon <= kIconBall; ++icon) {
+    auto [x, y] = s.next(70);
+    c.fill_rect(x, y, 70, 70, Color{70, 74, 84, 255});
+    draw_picture(c, {Family::Icon, icon}, x + 3, y + 3, 64);
+  }
+  EXPECT_LT(s.bottom(), 1280.0f) << "the sheet fits the view";
+  ASSERT_TRUE(c.save_png(tarvolin::testing::screen_shot_path("art_sheet")));
+}
+
+}  // namespace
+}  // namespace tarvolin::art
