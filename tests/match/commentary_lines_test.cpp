@@ -692,7 +692,7 @@ TEST_P(CommentaryFile, EveryPoolKeepsItsRules) {
   EXPECT_EQ(lines, by_lang(lang, 515, 748, 704)) << kLanguages[lang];
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CommentaryFile, ::testing::Values(0),
+INSTANTIATE_TEST_SUITE_P(Languages, CommentaryFile, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(kLanguages[info.param]);
                          });

@@ -47,7 +47,7 @@ class Chooser : public ::testing::Test {
 // A unit draw u gives k = u * (n - 1) rounded: the first and the last line each take half a
 // step of [0, 1), every other line a whole step.
 TEST_F(Chooser, TheDrawRoundsToTheNearestLineSoTheEndsWeighHalf) {
-  for (int language : {0}) {
+  for (int language : {0, 1}) {
     g.db.language = language;
     const int n = static_cast<int>(pool(language, kTipOff).size());
     ASSERT_GE(n, 3);
@@ -79,7 +79,7 @@ TEST_F(Chooser, TheDrawRoundsToTheNearestLineSoTheEndsWeighHalf) {
 
 TEST_F(Chooser, EveryLineOfAPoolCanCome) {
   g.rng.seed(17);
-  for (int language : {0}) {
+  for (int language : {0, 1}) {
     g.db.language = language;
     const auto& tip = pool(language, kTipOff);
     std::map<std::string, int> seen;
@@ -132,7 +132,7 @@ TEST_F(Chooser, ALineSetsInSurnamesAsStoredAndTheNumbersAsDigits) {
     }
     return s;
   };
-  for (int language : {0}) {
+  for (int language : {0, 1}) {
     for (const auto& [code, made, attempts] :
          std::vector<std::array<int, 3>>{{kFreeThrowsMade, 1, 3}, {kFreeThrowsMissed, 0, 2}}) {
       for (const CommentLine& l : pool(language, code)) {
@@ -323,7 +323,7 @@ TEST_F(LiveMatches, EveryReportGetsALineOfItsPoolInTheOrderOfPlay) {
   const std::string kNoLine = "(no line)";
   std::array<int, kSituationCount + 1> told{};
   int matches = 0;
-  for (int language : {0}) {
+  for (int language : {0, 1}) {
     db.language = language;
     for (int n = 0; n < 9; ++n, ++matches) {
       NewFixture f;
