@@ -282,11 +282,14 @@ const std::set<std::string> kPlaceWords = {
     "PINTURA", "ESQUINA",  "ZONA",      "DISTANCIA", "POST",     "LEJOS",  "LONTANO", "PERIMETRO"};
 const std::set<std::string> kPointWords = {"POINT", "POINTS", "PUNTI", "PUNTO", "PUNTOS"};
 // A missed shot tells nobody else's part in it: no defender, block, foul or rebound.
-const std::set<std::string> kOthersWords = {
-    "FOUL",    "FOULED",   "FALLO",    "FALTA",   "REBOUND",  "RIMBALZO", "RIMBALZI",
-    "REBOTE",  "REBOTES",  "DEFENDER", "DEFENCE", "DEFENSE",  "DIFESA",   "DIFENSORE",
-    "DEFENSA", "DEFENSOR", "BLOCK",    "BLOCKED", "STOPPATA", "STOPPATO", "STOPPA",
-    "TAPON",   "TAPONA",   "TAPONADO", "MARKER",  "MARCATORE"};
+// By language: a Spanish "FALLO" is a miss, an Italian one a foul.
+const std::set<std::string> kOthersWords[3] = {
+    {"FOUL", "FOULED", "FOULS", "REBOUND", "REBOUNDS", "DEFENDER", "DEFENCE", "DEFENSE", "BLOCK",
+     "BLOCKED", "BLOCKS", "REJECTED", "MARKER"},
+    {"FALLO", "FALLI", "RIMBALZO", "RIMBALZI", "DIFESA", "DIFENSORE", "DIFENSORI", "STOPPATA",
+     "STOPPATO", "STOPPA", "MARCATORE"},
+    {"FALTA", "FALTAS", "REBOTE", "REBOTES", "DEFENSA", "DEFENSOR", "DEFENSORES", "TAPON", "TAPONA",
+     "TAPONADO", "TAPONAZO", "MARCADOR"}};
 const std::set<std::string> kAssistWords = {"ASSIST", "ASSISTS", "ASISTENCIA", "ASSISTENZA"};
 
 std::vector<std::string> words_of(const std::string& text) {
@@ -522,7 +525,7 @@ class Validator {
       if (code != 6 && says_any(l.fixed, kPlaceWords))
         line_error(code, l, "says where an inside or mid-range shot was taken");
     }
-    if (is_missed(code) && says_any(l.fixed, kOthersWords))
+    if (is_missed(code) && says_any(l.fixed, kOthersWords[lang_]))
       line_error(code, l, "a missed shot that speaks of a defender, block, foul or rebound");
     if ((is_made(code) || is_free_throw(code)) && says_any(l.fixed, kAssistWords))
       line_error(code, l, "speaks of an assist");
@@ -692,10 +695,25 @@ TEST_P(CommentaryFile, EveryPoolKeepsItsRules) {
   EXPECT_EQ(lines, by_lang(lang, 515, 748, 704)) << kLanguages[lang];
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CommentaryFile, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(Languages, CommentaryFile, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(kLanguages[info.param]);
                          });
+
+// What the three files hold together: 1,967 lines, and thirteen of the thirty-six pools of
+// passes, dribbles, screens and post moves holding a wording twice.
+TEST(CommentaryFiles, TheThreeLanguagesTogether) {
+  int ball_play_repeats = 0;
+  int total = 0;
+  for (int lang = 0; lang < 3; ++lang) {
+    Validator v(lang, commentary_text(lang));
+    v.run();
+    ball_play_repeats += v.ball_play_pools_with_repeats_;
+    for (const auto& pool : v.book().pools) total += static_cast<int>(pool.size());
+  }
+  EXPECT_EQ(ball_play_repeats, 13);
+  EXPECT_EQ(total, 1967);
+}
 
 // A file with one fault gets a message naming the pool and the line.
 TEST(CommentaryFiles, AWrongFileFailsWithItsPoolAndLine) {

@@ -47,7 +47,7 @@ class Chooser : public ::testing::Test {
 // A unit draw u gives k = u * (n - 1) rounded: the first and the last line each take half a
 // step of [0, 1), every other line a whole step.
 TEST_F(Chooser, TheDrawRoundsToTheNearestLineSoTheEndsWeighHalf) {
-  for (int language : {0, 1}) {
+  for (int language = 0; language < 3; ++language) {
     g.db.language = language;
     const int n = static_cast<int>(pool(language, kTipOff).size());
     ASSERT_GE(n, 3);
@@ -79,7 +79,7 @@ TEST_F(Chooser, TheDrawRoundsToTheNearestLineSoTheEndsWeighHalf) {
 
 TEST_F(Chooser, EveryLineOfAPoolCanCome) {
   g.rng.seed(17);
-  for (int language : {0, 1}) {
+  for (int language = 0; language < 3; ++language) {
     g.db.language = language;
     const auto& tip = pool(language, kTipOff);
     std::map<std::string, int> seen;
@@ -90,6 +90,17 @@ TEST_F(Chooser, EveryLineOfAPoolCanCome) {
     for (std::size_t k = 0; k < tip.size(); ++k)
       EXPECT_GT(seen[line(language, kTipOff, static_cast<int>(k))], 0) << "line " << k;
   }
+}
+
+TEST_F(Chooser, APoolOfOneLineNeedsNoDraw) {
+  g.db.language = 2;
+  ASSERT_EQ(pool(2, kOffensiveFoul).size(), 1u);
+  g.rng.script({0.99});
+  for (int i = 0; i < 3; ++i) {
+    COMMENTATORE(g, st, kOffensiveFoul, 0, 1, -1, -1);
+    EXPECT_EQ(st.commento, line(2, kOffensiveFoul, 0, 0, 1));
+  }
+  EXPECT_EQ(g.rng.scripted_left(), 1u);
 }
 
 // Halted, or asked for a code or a language without pools: nothing is drawn or written.
@@ -132,7 +143,7 @@ TEST_F(Chooser, ALineSetsInSurnamesAsStoredAndTheNumbersAsDigits) {
     }
     return s;
   };
-  for (int language : {0, 1}) {
+  for (int language = 0; language < 3; ++language) {
     for (const auto& [code, made, attempts] :
          std::vector<std::array<int, 3>>{{kFreeThrowsMade, 1, 3}, {kFreeThrowsMissed, 0, 2}}) {
       for (const CommentLine& l : pool(language, code)) {
@@ -323,7 +334,7 @@ TEST_F(LiveMatches, EveryReportGetsALineOfItsPoolInTheOrderOfPlay) {
   const std::string kNoLine = "(no line)";
   std::array<int, kSituationCount + 1> told{};
   int matches = 0;
-  for (int language : {0, 1}) {
+  for (int language = 0; language < 3; ++language) {
     db.language = language;
     for (int n = 0; n < 9; ++n, ++matches) {
       NewFixture f;
