@@ -104,11 +104,8 @@ void Tiro_Altra(Game& g, MatchState& st) {
   marker.stats[kStatBlocks] += blocked;
   if (st.live) {
     if (blocked) {
-      comment(g, st,
-              cls == 2   ? kThreeBlocked
-              : cls == 0 ? kInsideBlocked
-                         : kMidrangeBlocked,
-              si, mi);
+      const int code = cls == 2 ? kThreeBlocked : cls == 0 ? kInsideBlocked : kMidrangeBlocked;
+      comment(g, st, code, si, mi);
     } else {
       comment(g, st, cls == 2 ? kThreeMissed : cls == 0 ? kInsideMissed : kMidrangeMissed, si);
     }

@@ -225,7 +225,7 @@ Expected owed(const MatchState& before, const MatchState& after, int s0) {
     e.second = std::move(second);
   };
   std::vector<double> mates;  // the handler's team-mates, for the screener
-  for (int i = 0; i < 20; ++i)
+  for (int i = 0; h != kNobody && i < 20; ++i)
     if (i != h && after.players[i].side == after.players[h].side) mates.push_back(id(i));
   const bool lost = s1 == 5;
   switch (situation_kind(s0)) {
