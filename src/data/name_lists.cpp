@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/text_file.h"
+
 namespace tarvolin {
 
 extern const unsigned char kNamesText[];
@@ -13,18 +15,11 @@ extern const std::size_t kSurnamesText_size;
 
 namespace {
 
-std::vector<std::string> split_lines(const unsigned char* data, std::size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+std::vector<std::string> non_empty_lines(const unsigned char* data, std::size_t size) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string_view line :
+       split_lines(std::string_view(reinterpret_cast<const char*>(data), size)))
     if (!line.empty()) lines.emplace_back(line);
-    start = end + 1;
-  }
   return lines;
 }
 
@@ -48,12 +43,12 @@ std::string draw(Game& g, const std::vector<std::string>& list, double count) {
 }  // namespace
 
 const std::vector<std::string>& given_names() {
-  static const std::vector<std::string> list = split_lines(kNamesText, kNamesText_size);
+  static const std::vector<std::string> list = non_empty_lines(kNamesText, kNamesText_size);
   return list;
 }
 
 const std::vector<std::string>& family_names() {
-  static const std::vector<std::string> list = split_lines(kSurnamesText, kSurnamesText_size);
+  static const std::vector<std::string> list = non_empty_lines(kSurnamesText, kSurnamesText_size);
   return list;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/text_file.h"
+
 namespace tarvolin {
 
 namespace {
@@ -24,13 +26,7 @@ std::vector<std::string> split_fields(std::string_view line) {
 
 SeedTsv::SeedTsv(std::string_view text) {
   bool have_header = false;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string_view line : split_lines(text)) {
     if (line.empty()) continue;
     if (!have_header) {
       header_ = split_fields(line);

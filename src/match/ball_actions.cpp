@@ -21,13 +21,13 @@ void turnover(MatchState& st, int holder, int thief) {
 
 // A failed pass, dribble or post-up: stolen by the marker or simply lost; the ball changes
 // hands either way.
-void lose_ball(MatchState& st, int holder, int marker, bool stolen, int stolen_comment,
+void lose_ball(Game& g, MatchState& st, int holder, int marker, bool stolen, int stolen_comment,
                int lost_comment) {
   if (stolen) {
-    comment(st, stolen_comment, holder, marker);
+    comment(g, st, stolen_comment, holder, marker);
     turnover(st, holder, marker);
   } else {
-    comment(st, lost_comment, holder);
+    comment(g, st, lost_comment, holder);
   }
   st.situazione = 5;
 }
@@ -103,11 +103,11 @@ void Passaggio_Altra(Game& g, MatchState& st) {
   if (out.success()) {
     A_Chi_Passo_Altra(g, st, hi);
     st.gioc_pass = hi;
-    comment(st, kPassCompleted, hi, st.gioc_poss);
+    comment(g, st, kPassCompleted, hi, st.gioc_poss);
     st.situazione = next_state_after(st.situazione);
     return;
   }
-  lose_ball(st, hi, mi, out.threshold > out.attack + 1, kPassStolen, kPassLost);
+  lose_ball(g, st, hi, mi, out.threshold > out.attack + 1, kPassStolen, kPassLost);
 }
 
 void Blocco_Altra(Game& g, MatchState& st) {
@@ -139,15 +139,15 @@ void Blocco_Altra(Game& g, MatchState& st) {
   // Only the handler's and his marker's role fit and fitness scale the four sums.
   const DuelOutcome out = fit_duel(g, st, hi, mi, p1 + p2, r1 + r2, q1 + q2, s1 + s2);
   if (out.success()) {
-    comment(st, kScreenWorks, hi, si);
+    comment(g, st, kScreenWorks, hi, si);
     st.situazione = next_state_after(st.situazione);
     return;
   }
   if (out.threshold > out.attack + 1) {
-    comment(st, kScreenStolen, si, mi);
+    comment(g, st, kScreenStolen, si, mi);
     turnover(st, hi, mi);
   } else {
-    comment(st, kScreenFails, hi, si);
+    comment(g, st, kScreenFails, hi, si);
   }
   st.situazione = 5;
 }
@@ -173,12 +173,12 @@ void Palleggio_Altra(Game& g, MatchState& st) {
 
   const DuelOutcome out = fit_duel(g, st, hi, mi, a1, a2, b1, b2);
   if (out.success()) {
-    comment(st, kDribbleBeatsMan, hi);
+    comment(g, st, kDribbleBeatsMan, hi);
     st.situazione = next_state_after(st.situazione);
     return;
   }
   // Only the narrowest miss is a steal, the reverse of the pass and the screen.
-  lose_ball(st, hi, mi, out.threshold < out.attack + 1, kDribbleStolen, kDribbleLost);
+  lose_ball(g, st, hi, mi, out.threshold < out.attack + 1, kDribbleStolen, kDribbleLost);
 }
 
 void Post_Basso_Altra(Game& g, MatchState& st) {
@@ -207,11 +207,11 @@ void Post_Basso_Altra(Game& g, MatchState& st) {
 
   const DuelOutcome out = Duello(g, st, h, m, a1, a2, b1, b2);
   if (out.success()) {
-    comment(st, kPostMoveWorks, hi, mi);
+    comment(g, st, kPostMoveWorks, hi, mi);
     st.situazione = 8;
     return;
   }
-  lose_ball(st, hi, mi, out.threshold < out.attack + 1, kPostStolen, kPostLost);
+  lose_ball(g, st, hi, mi, out.threshold < out.attack + 1, kPostStolen, kPostLost);
 }
 
 }  // namespace tarvolin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "match/commentary.h"
 #include "match/draws.h"
 #include "match/match_state.h"
 
@@ -90,12 +91,12 @@ inline DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& atta
   return out;
 }
 
-// Live only: hands one comment line to the commentary.
-inline void comment(MatchState& st, int situation, int p1 = kNobody, int p2 = kNobody,
+// Live only: one report to the commentary, players by their index in the match.
+inline void comment(Game& g, MatchState& st, int situation, int p1 = kNobody, int p2 = kNobody,
                     double made = -1, double attempts = -1) {
-  if (st.live && st.commentary != nullptr && st.finequarti == 0)
-    st.commentary->COMMENTATORE(situation, p1 == kNobody ? -1 : st.id_of(p1),
-                                p2 == kNobody ? -1 : st.id_of(p2), made, attempts);
+  if (st.live)
+    COMMENTATORE(g, st, situation, p1 == kNobody ? -1 : st.id_of(p1),
+                 p2 == kNobody ? -1 : st.id_of(p2), made, attempts);
 }
 
 }  // namespace tarvolin

@@ -83,11 +83,11 @@ void Rimbalzo_Altra(Game& g, MatchState& st) {
   st.gioc_poss = winner;
   st.players[winner].stats[kStatRebounds] += 1;
   if (st.players[winner].side == shooting_side) {
-    comment(st, kOffensiveRebound, winner);
+    comment(g, st, kOffensiveRebound, winner);
     st.situazione = 10;
   } else {
     st.palla = st.players[winner].side + 1;
-    comment(st, kDefensiveRebound, winner, shooter);
+    comment(g, st, kDefensiveRebound, winner, shooter);
     st.situazione = 1;
   }
 }

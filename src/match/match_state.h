@@ -66,14 +66,6 @@ enum CommentSituation : int {
   kMidrangeBlocked = 30,
 };
 
-// The live match's comment line. Players and numbers a situation does not need come as -1.
-class CommentarySink {
- public:
-  virtual ~CommentarySink() = default;
-  virtual void COMMENTATORE(int situation, double player1, double player2, double made,
-                            double attempts) = 0;
-};
-
 // Index of a match player; kNobody is no player at all.
 constexpr int kNobody = -1;
 constexpr int kHome = 0;
@@ -189,8 +181,7 @@ struct MatchState {
   double finequarti = 0;
   double time_c = 5, time_o = 5;
   double pr_off_c = 1, pr_off_o = 1;
-  std::string commento;
-  CommentarySink* commentary = nullptr;
+  std::string commento;  // the comment line the live match screen shows
 
   // The conditions of the twenty slots (see SlotRows), and the fatigue surcharge of each side
   // that the court steps were worked out with.

@@ -41,13 +41,13 @@ void tip_off(Game& g, MatchState& st) {
   const int side = rr(g, 3) <= 1 ? kHome : kAway;
   Palla_Giocatore_Altra(g, st, side);
   Senza_Palla_Altra(st, st.gioc_poss);
-  comment(st, kTipOff);
+  comment(g, st, kTipOff);
   st.situazione = uniform(g, 1) > 0.5 ? 1 : 5;
 }
 
 void play_choice(Game& g, MatchState& st) {
   st.gioc_pass = kNobody;
-  comment(st, kBallBroughtUp, st.gioc_poss);
+  comment(g, st, kBallBroughtUp, st.gioc_poss);
   int play = kPlaysKeeping[static_cast<int>(rr(g, 17))];
   // The play-type slider may turn a post play into a pick play, or the other way round.
   const double k = st.istruzione4;
@@ -65,7 +65,7 @@ void new_possession(Game& g, MatchState& st) {
   st.gioc_pass = kNobody;
   Palla_Giocatore_Altra(g, st, st.side_of_palla());
   Senza_Palla_Altra(st, st.gioc_poss);
-  comment(st, kBallBroughtUp, st.gioc_poss);
+  comment(g, st, kBallBroughtUp, st.gioc_poss);
   st.situazione = kPlaysNew[static_cast<int>(rr(g, 15))];
 }
 

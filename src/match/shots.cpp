@@ -9,13 +9,13 @@ namespace tarvolin {
 void Fallo_Personale(Game& g, MatchState& st, int fouler, int situation, int p1, int p2) {
   MatchPlayer& f = st.players[fouler];
   if (f.stats[kStatFouls] != 4) {
-    if (situation != 0) comment(st, situation, p1, p2);
+    if (situation != 0) comment(g, st, situation, p1, p2);
     f.stats[kStatFouls] += 1;
     return;
   }
   if (Esiste_Sostituto(st, f.side) == kNobody) return;
   f.stats[kStatFouls] = 5;
-  comment(st, kFifthFoul, kNobody, fouler);
+  comment(g, st, kFifthFoul, kNobody, fouler);
   Cambio_Forzato_Altra(g, st, fouler);
 }
 
@@ -44,7 +44,7 @@ void Tiro_Altra(Game& g, MatchState& st) {
       shooter.stats[kStatTwoTried] += 1;
       st.situazione = 12;
     }
-    comment(st, kDefensiveFoul, si, mi);
+    comment(g, st, kDefensiveFoul, si, mi);
     Fallo_Personale(g, st, mi, 0, kNobody, kNobody);
     return;
   }
@@ -86,11 +86,11 @@ void Tiro_Altra(Game& g, MatchState& st) {
     }
     if (cls == 2) {
       shooter.stats[kStatThreeMade] += 1;
-      comment(st, kThreeMade, si);
+      comment(g, st, kThreeMade, si);
       shooter.stats[kStatThreeTried] += 1;
     } else {
       shooter.stats[kStatTwoMade] += 1;
-      comment(st, cls == 0 ? kInsideMade : kMidrangeMade, si);
+      comment(g, st, cls == 0 ? kInsideMade : kMidrangeMade, si);
       shooter.stats[kStatTwoTried] += 1;
     }
     st.situazione = 5;
@@ -104,9 +104,10 @@ void Tiro_Altra(Game& g, MatchState& st) {
   marker.stats[kStatBlocks] += blocked;
   if (st.live) {
     if (blocked) {
-      comment(st, cls == 2 ? kThreeBlocked : cls == 0 ? kInsideBlocked : kMidrangeBlocked, si, mi);
+      const int code = cls == 2 ? kThreeBlocked : cls == 0 ? kInsideBlocked : kMidrangeBlocked;
+      comment(g, st, code, si, mi);
     } else {
-      comment(st, cls == 2 ? kThreeMissed : cls == 0 ? kInsideMissed : kMidrangeMissed, si);
+      comment(g, st, cls == 2 ? kThreeMissed : cls == 0 ? kInsideMissed : kMidrangeMissed, si);
     }
   }
   shooter.stats[kStatTwoTried + 2 * (cls == 2)] += 1;
@@ -129,10 +130,10 @@ void Tiri_Liberi_Altra(Game& g, MatchState& st, int throws) {
   shooter.stats[kStatPoints] += made;
   shooter.stats[kStatFreeMade] += made;
   if (made > 0) {
-    comment(st, kFreeThrowsMade, si, kNobody, made, n);
+    comment(g, st, kFreeThrowsMade, si, kNobody, made, n);
     st.situazione = 5;
   } else {
-    comment(st, kFreeThrowsMissed, si, kNobody, 0, n);
+    comment(g, st, kFreeThrowsMissed, si, kNobody, 0, n);
     st.situazione = 9;
   }
 }

@@ -45,4 +45,8 @@ FileStatus write_lines(const std::string& path, const std::vector<std::string>& 
 // holds its line end. A line end after the last line adds no empty line.
 FileStatus read_lines(const std::string& path, std::vector<std::string>& lines);
 
+// The lines of a text in memory, the same way: empty lines stay, so a line's
+// place in the result is its place in the text.
+std::vector<std::string_view> split_lines(std::string_view text);
+
 }  // namespace tarvolin
