@@ -204,7 +204,7 @@ void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
     // is looked at only when the count says the rule may hold already.
     unsigned due = 0, stale = 0;
     for (int i = 1; i <= 5; ++i) {
-      due |= static_cast<unsigned>((next[i] != 0) & (tick >= next[i])) << i;
+      due |= (static_cast<unsigned>(next[i] != 0) & static_cast<unsigned>(tick >= next[i])) << i;
       stale |= static_cast<unsigned>(next[i] == 0) << i;
     }
     unsigned recount = 0;  // slots whose count is made once the tick's changes are done
