@@ -1,7 +1,13 @@
 // The one rounding rule of the whole game: to the nearest whole number, an
 // exact half going up (towards +infinity): 2.5 -> 3, -2.5 -> -2.
-// And the one way from a game number to a whole number: every cell is a double,
-// and a damaged or hand-made value must never reach a conversion that overflows.
+//
+// And the one way from a game number to a whole number. Every cell of a table
+// and every field of the state object is a double, and a value that a damaged
+// save or a long career brought far out of range must never reach a conversion
+// that overflows (undefined behaviour, and a different answer on each
+// processor). So every index, count or int made from a game number goes through
+// to_int or to_int64 (or row_of / count_of, built on them), never through a bare
+// cast; the sanitizer build checks float-cast-overflow to keep it so.
 #pragma once
 
 #include <cmath>
@@ -17,7 +23,7 @@ inline double game_round(double x) {
 
 // Truncates towards zero like a cast, but NaN reads 0 and values beyond the
 // range saturate at its ends, so the result is defined for every double.
-inline int to_int(double x) {
+constexpr int to_int(double x) {
   constexpr double lo = std::numeric_limits<int>::min();
   constexpr double hi = std::numeric_limits<int>::max();
   if (!(x == x)) return 0;
@@ -26,7 +32,7 @@ inline int to_int(double x) {
   return static_cast<int>(x);
 }
 
-inline int64_t to_int64(double x) {
+constexpr int64_t to_int64(double x) {
   // 2^63 is exactly representable; anything at or above it saturates.
   constexpr double lim = 9223372036854775808.0;
   if (!(x == x)) return 0;

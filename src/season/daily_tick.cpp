@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/dates.h"
+
 namespace tarvolin {
 
 namespace {
-
-bool leap_year(int y) { return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) && y % 4000 != 0; }
 
 bool is_today(const Db& db, double gior) {
   const int day = row_of(gior);
@@ -45,9 +45,9 @@ void Giorno_Avanti(Game& g, OffScreenRunnerFactory* runners) {
 
 void Aumenta_Giorno_Data(Game& g) {
   Db& db = g.db;
-  const int d = static_cast<int>(db.giorno_curr);
-  const int m = static_cast<int>(db.mese_curr);
-  const int y = static_cast<int>(db.anno_curr);
+  const int d = to_int(db.giorno_curr);
+  const int m = to_int(db.mese_curr);
+  const int y = to_int(db.anno_curr);
   if (d == 31 && m == 12) {
     db.anno_curr = y + 1;
     db.mese_curr = 1;

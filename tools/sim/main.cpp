@@ -46,6 +46,18 @@ std::optional<long> whole_number(const char* s, long lo, long hi) {
   return v;
 }
 
+// The coach form keeps at most 18 characters of each name; the driver types them the same way.
+std::string as_typed(const char* name) {
+  std::string out;
+  int characters = 0;
+  for (const char* p = name; *p; ++p) {
+    const bool starts = (static_cast<unsigned char>(*p) & 0xC0) != 0x80;
+    if (starts && ++characters > 18) break;
+    out += *p;
+  }
+  return out;
+}
+
 std::optional<Options> parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -61,8 +73,8 @@ std::optional<Options> parse(int argc, char** argv) {
       const char* f = next();
       const char* l = next();
       if (!f || !l) return std::nullopt;
-      o.first = f;
-      o.last = l;
+      o.first = as_typed(f);
+      o.last = as_typed(l);
     } else if (a == "--club") {
       const char* v = next();
       auto n = v ? whole_number(v, 0, 91) : std::nullopt;
@@ -123,7 +135,7 @@ void summary(Game& g, bool json) {
   std::vector<std::string> leaders;
   for (int c = 0; c < 6; ++c) {
     Ordina_Classifica(g, c);
-    for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
+    for (int t = 0; t < count_of(db.tot_team); ++t)
       if (db.champ_from_team(t) == c && db.pos_from_team(t) == 1)
         leaders.push_back(db.grid_champ.str(ChampCol::name, c) + ": " + db.name_from_team(t));
   }
