@@ -36,7 +36,7 @@ constexpr int days_in_month(int month, int year) {
 }
 
 // A day that stands on the calendar: whole numbers, the month 1..12 and the day within it.
-constexpr bool real_date(double day, double month, double year) {
+inline bool real_date(double day, double month, double year) {
   if (day != to_int(day) || month != to_int(month) || year != to_int(year)) return false;
   return day >= 1 && day <= days_in_month(to_int(month), to_int(year));
 }

@@ -146,8 +146,9 @@ LoadResult load_game(Game& g, const std::string& path,
   // damage like any other.
   const std::optional<std::string> room_text =
       opened.ok() ? ini.read_text(kSave, "room") : std::nullopt;
-  const std::optional<double> room = opened.ok() ? ini.read_number(kSave, "room") : std::nullopt;
-  if (opened.error == FileError::kNotFound || (opened.ok() && (!room_text || room == 0.0))) {
+  // Not a number (NaN) when it is not one: no rule allows that.
+  const double room = opened.ok() ? ini.read_number(kSave, "room").value_or(std::nan("")) : 0;
+  if (opened.error == FileError::kNotFound || (opened.ok() && (!room_text || room == 0))) {
     show_system_message(g, text3(db, "No save file found", "Nessun salvataggio trovato",
                                  "No se encontrò ningun partido"));
     return result;
@@ -159,8 +160,9 @@ LoadResult load_game(Game& g, const std::string& path,
   }
   // Everything is read into a state of its own first: db changes only once all of it is sound.
   Db staged;
-  const bool sound = room && value_allowed(room_rule(), *room, staged) &&
-                     (!room_exists || room_exists(to_int(*room))) && read_slot(ini, staged);
+  const int screen = to_int(room);
+  const bool sound = opened.ok() && value_allowed(room_rule(), room, staged) &&
+                     (!room_exists || room_exists(screen)) && read_slot(ini, staged);
   if (!sound) {
     show_system_message(g, text3(db, "The saved game is damaged and cannot be loaded.",
                                  "Il salvataggio è danneggiato e non può essere caricato.",
@@ -181,7 +183,7 @@ LoadResult load_game(Game& g, const std::string& path,
   db.Ads_Partita = 1;
   g.career_in_memory = true;
   result.kind = LoadResult::Kind::loaded;
-  result.room = to_int(*room);
+  result.room = screen;
   return result;
 }
 

@@ -289,7 +289,7 @@ std::vector<SavedTable> make_tables() {
 
   SavedTable champ{TARVOLIN_TABLE(grid_champ),
                    nullptr,
-                   static_cast<int>(Db::tot_champ),
+                   to_int(Db::tot_champ),
                    columns<ChampCol>({
                        {ChampCol::id, championship()},
                        {ChampCol::name, text()},
@@ -367,7 +367,7 @@ std::vector<SavedTable> make_tables() {
 
   SavedTable gior{TARVOLIN_TABLE(grid_gior),
                   nullptr,
-                  static_cast<int>(Db::tot_gior),
+                  to_int(Db::tot_gior),
                   columns<GiorCol>({
                       {GiorCol::id, whole(0, Db::tot_gior - 1)},
                       {GiorCol::giornata, whole(1, 30)},

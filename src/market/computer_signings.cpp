@@ -69,7 +69,7 @@ double Ingaggia_Avv(Game& g, int club, double base, double share) {
   const double cat = db.cat_from_team(club);
   const double floor = base + 2.2 * cat;
   PlayerTable& p = db.grid_player;
-  for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
+  for (int id = 0; id < count_of(db.tot_player); ++id) {
     if (db.ruolo_from_player(id) != role || db.team_from_player(id) != kNoClub ||
         db.impegnato_from_player(id) != 0 || db.inj_from_player(id) != kAvailable)
       continue;

@@ -21,24 +21,29 @@ inline double game_round(double x) {
   return (x - r >= 0.5) ? r + 1.0 : r;
 }
 
-// Truncates towards zero like a cast, but NaN reads 0 and values beyond the
-// range saturate at its ends, so the result is defined for every double.
-constexpr int to_int(double x) {
-  constexpr double lo = std::numeric_limits<int>::min();
-  constexpr double hi = std::numeric_limits<int>::max();
-  if (!(x == x)) return 0;
-  if (x <= lo) return std::numeric_limits<int>::min();
-  if (x >= hi) return std::numeric_limits<int>::max();
-  return static_cast<int>(x);
+// The rare way out of to_int and to_int64: a value beyond the range saturates, NaN reads 0.
+// Kept out of line so that the common path stays a few instructions where it is inlined.
+template <class Int>
+[[gnu::cold, gnu::noinline]] Int saturated(double x) {
+  if (x > 0) return std::numeric_limits<Int>::max();
+  if (x < 0) return std::numeric_limits<Int>::min();
+  return 0;  // NaN
 }
 
-constexpr int64_t to_int64(double x) {
-  // 2^63 is exactly representable; anything at or above it saturates.
-  constexpr double lim = 9223372036854775808.0;
-  if (!(x == x)) return 0;
-  if (x >= lim) return std::numeric_limits<int64_t>::max();
-  if (x <= -lim) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(x);
+// Truncates towards zero like a cast, but NaN reads 0 and values beyond the
+// range saturate at its ends, so the result is defined for every double. The
+// value in range is tested first, with one comparison and a branch the
+// processor always guesses right: these sit on the match engine's hottest path.
+inline int to_int(double x) {
+  if (std::fabs(x) < 2147483648.0) [[likely]]  // 2^31: below it in size, a cast is defined
+    return static_cast<int>(x);
+  return saturated<int>(x);
+}
+
+inline int64_t to_int64(double x) {
+  if (std::fabs(x) < 9223372036854775808.0) [[likely]]  // 2^63, exactly representable
+    return static_cast<int64_t>(x);
+  return saturated<int64_t>(x);
 }
 
 }  // namespace tarvolin

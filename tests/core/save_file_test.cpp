@@ -106,7 +106,9 @@ class DamagedSave {
   void expect_loads(const std::string& bytes, bool same = true) {
     put_bytes(dir_.file("save.ini"), bytes);
     EXPECT_EQ(load_game(keep_, dir_.file("save.ini")).kind, LoadResult::Kind::loaded);
-    if (same) EXPECT_TRUE(keep_.db == before_);
+    if (same) {
+      EXPECT_TRUE(keep_.db == before_);
+    }
     keep_.db = before_;
   }
 
@@ -170,7 +172,9 @@ TEST(SaveLayout, EveryColumnOfEverySavedTableHasItsRule) {
     ASSERT_EQ(t.columns.size(), static_cast<size_t>(t.width)) << t.key;
     for (size_t c = 0; c < t.columns.size(); ++c) {
       EXPECT_NE(t.columns[c].kind, ValueKind::unset) << t.key << " column " << c;
-      if (t.columns[c].kind != ValueKind::text) EXPECT_FALSE(t.columns[c].spans.empty());
+      if (t.columns[c].kind != ValueKind::text) {
+        EXPECT_FALSE(t.columns[c].spans.empty()) << t.key << " column " << c;
+      }
     }
   }
   for (const SavedKey& k : saved_keys()) EXPECT_TRUE(k.text || k.number) << k.key;

@@ -51,7 +51,6 @@ TEST_P(SaveRoundTrip, APlayedCareerLoadsBackAsItWasSaved) {
   for (int r = 0; r < count_of(g.db.tot_match); ++r)
     played += g.db.grid_match.num(MatchCol::svolta, r) == 1;
   EXPECT_GT(played, 0) << "the days played their fixtures";
-  std::printf("played %d of %g, news %g\n", played, g.db.tot_match, g.db.tot_news);
   g.db.pause = 1;  // the autosave of a day whose last match ran off screen
   ASSERT_TRUE(save_game(g, kRoomHub, "save.ini").ok());
 

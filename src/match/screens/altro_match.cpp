@@ -70,17 +70,17 @@ void AltroMatchRunners::create_runner(Game& g) { rt_.create<altro_match>(g, *thi
 void altro_match::on_create() {
   g_.db.pause = 1;
   init_match_state(g_, st_, row_of(g_.db.selected[4]));
-  set_timer(kFirstTimer, static_cast<int>(st_.corr));
+  set_timer(kFirstTimer, to_int(st_.corr));
 }
 
 void altro_match::on_timer(int k) {
   if (k == kFirstTimer) {
-    set_timer(kMatchTimer, static_cast<int>(st_.corr));
+    set_timer(kMatchTimer, to_int(st_.corr));
     return;
   }
   if (k != kMatchTimer) return;
   if (!Gioca_Fino_Al_Termine(g_, st_)) {  // level: an overtime after one more period
-    set_timer(kMatchTimer, static_cast<int>(st_.corr));
+    set_timer(kMatchTimer, to_int(st_.corr));
     return;
   }
   BoxScoreSnapshot snapshot;
