@@ -194,6 +194,10 @@ ValueRule selection_slot(int k) {
   }
 }
 
+// The keys of section "db" in the order saving writes them. A new saved field is one row in
+// the place it should be written: field("key", its rule, &Db::the_field). Its rule says what
+// the game can put there; a value outside it makes loading refuse the save, so the round trip
+// test (played careers saved and loaded) shows a rule that is too narrow.
 std::vector<SavedKey> make_keys() {
   using W = SavedKey::When;
   std::vector<SavedKey> k = {
@@ -266,6 +270,8 @@ DateParts date_columns(Col d, Col m, Col y) {
 #define TARVOLIN_TABLE(grid) \
 #grid, [](Db & db) -> Table& { return db.grid; }, nullptr, decltype(Db::grid)::columns
 
+// Each saved table with one rule per column, named by its column: a new column is one more
+// {Col::name, rule} row (a column without one refuses every save, and a test says which).
 std::vector<SavedTable> make_tables() {
   using P = PlayerCol;
   using T = TeamCol;
