@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/save_file.h"
@@ -30,6 +31,13 @@ struct Setup {
     if (!mkdtemp(pattern.data())) std::abort();
     folder = pattern;
     if (chdir(folder.c_str()) != 0) std::abort();  // the name lists go here
+    // Every forked job is a process of its own: each removes its folder when it ends.
+    static std::string made;
+    made = folder;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(made, ec);
+    });
     fuzzing::make_small_career(career);
     before = career.db;
   }

@@ -45,8 +45,8 @@ struct RealSave {
 };
 
 const RealSave& real_save() {
-  static const RealSave* save = new RealSave;  // kept to the end of the program
-  return *save;
+  static const RealSave save;  // made once, its folder removed when the program ends
+  return save;
 }
 
 // The file text with one key's value replaced, or its line removed.
