@@ -25,12 +25,12 @@ void BM_OffScreenMatch(benchmark::State& state) {
     NewFixture f;
     f.casa = k;
     f.ospiti = (k * 37 + 11) % kClubs == k ? (k + 1) % kClubs : (k * 37 + 11) % kClubs;
-    f.champ = static_cast<int>(db.grid_team.num(TeamCol::champ, k));
+    f.champ = to_int(db.grid_team.num(TeamCol::champ, k));
     rows.push_back(append_fixture(g, f));
   }
   std::vector<std::vector<int>> squads(kClubs);
-  for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
-    const int club = static_cast<int>(db.team_from_player(id));
+  for (int id = 0; id < count_of(db.tot_player); ++id) {
+    const int club = to_int(db.team_from_player(id));
     if (club >= 0 && club < kClubs) squads[club].push_back(id);
   }
   MatchState st;
@@ -40,7 +40,7 @@ void BM_OffScreenMatch(benchmark::State& state) {
     next = (next + 1) % rows.size();
     // The day's rest before the next game of these two clubs.
     for (MatchCol side : {MatchCol::casa, MatchCol::ospiti})
-      for (int id : squads[static_cast<int>(db.grid_match.num(side, row))])
+      for (int id : squads[to_int(db.grid_match.num(side, row))])
         db.grid_player.set(PlayerCol::cond, id, 100.0);
     db.grid_match.set(MatchCol::svolta, row, 0.0);
     play_off_screen_fixture(g, row, st, nullptr);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rounding.h"
+
 namespace tarvolin {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int kMaxClub = 4096;
 int club_key(const Cell& cell) {
   const double team = cell.number();
   if (!(team >= 0 && team < kMaxClub)) return -1;
-  const int k = static_cast<int>(team);
+  const int k = to_int(team);
   return k == team ? k : -1;
 }
 

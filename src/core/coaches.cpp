@@ -10,9 +10,9 @@ double coach_wage(double skill) { return game_round(skill * 5.05 * 10); }
 namespace {
 
 int append_coach_row(Db& db) {
-  int row = static_cast<int>(db.tot_coach);
+  int row = count_of(db.tot_coach);
   db.tot_coach += 1;
-  db.grid_coach.resize(CoachTable::columns, static_cast<int>(db.tot_coach));
+  db.grid_coach.resize(CoachTable::columns, count_of(db.tot_coach));
   for (int c = 0; c < CoachTable::columns; ++c) db.grid_coach.Table::set(c, row, 0.0);
   return row;
 }

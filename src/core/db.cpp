@@ -13,7 +13,7 @@ double colour(int r, int g, int b) { return r + 256.0 * g + 65536.0 * b; }
 // channel, each channel rounded by the game's one rule.
 double merge_colour(double from, double to, double amount) {
   auto channel = [](double c, int shift) {
-    return static_cast<double>((static_cast<long long>(c) >> shift) & 0xff);
+    return static_cast<double>((to_int64(c) >> shift) & 0xff);
   };
   double out = 0;
   for (int shift : {0, 8, 16}) {

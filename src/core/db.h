@@ -9,6 +9,7 @@
 #include "core/club_rosters.h"
 #include "core/columns.h"
 #include "core/table.h"
+#include "platform/rounding.h"
 
 namespace tarvolin {
 
@@ -48,13 +49,11 @@ using AcquistoTable = Grid<AcquistoCol>;
 // A record id held as a game number, as a row index. Ids that cannot be a row
 // (negative, too large, not a number) become -1, which every table reads as
 // outside; converting them straight to int would be undefined.
-inline int row_of(double id) { return (id >= 0 && id < 2147483647.0) ? static_cast<int>(id) : -1; }
+inline int row_of(double id) { return (id >= 0 && id < 2147483647.0) ? to_int(id) : -1; }
 
-// A count held as a game number, as a number of rows (0 when negative).
-inline int count_of(double n) {
-  if (!(n > 0)) return 0;
-  return n < 2147483647.0 ? static_cast<int>(n) : 2147483647;
-}
+// A count held as a game number, as a number of rows (0 when negative or not a
+// number, the largest int when too large).
+inline int count_of(double n) { return n > 0 ? to_int(n) : 0; }
 
 struct Db {
   // The state right after creation: every default, the reference and club

@@ -15,7 +15,7 @@ constexpr int kStamina = static_cast<int>(PlayerCol::resistenza);
 int redraw_while(Game& g, double n, int offset, int excluded) {
   int k;
   do {
-    k = static_cast<int>(g.rng.random_round(n)) + offset;
+    k = to_int(g.rng.random_round(n)) + offset;
   } while (k == excluded);
   return k;
 }
@@ -60,13 +60,13 @@ void generate(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int
 
   if (fresh) {
     db.tot_player += 1;
-    p.resize(PlayerTable::columns, static_cast<int>(db.tot_player));
+    p.resize(PlayerTable::columns, count_of(db.tot_player));
     // A row left behind by a dropped player must not leak into the newcomer.
     for (int c = 0; c < PlayerTable::columns; ++c) p.Table::set(c, row, 0.0);
   }
 
-  const int category = free == 1 ? redraw_while(g, 15, 1, 16)
-                                 : static_cast<int>(db.grid_team.num(TeamCol::cat, team));
+  const int category =
+      free == 1 ? redraw_while(g, 15, 1, 16) : to_int(db.grid_team.num(TeamCol::cat, team));
   const double spread = db.grid_cat.num(CatCol::coeffmax, category);
   const double base = db.grid_cat.num(CatCol::coeffmin, category);
 
@@ -92,7 +92,7 @@ void generate(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int
     days = 31;
   } else if (has_club) {
     static constexpr double kContract[] = {365, 730, 1095, 1460, 1095};
-    days = kContract[static_cast<int>(g.rng.random_round(4))];
+    days = kContract[to_int(g.rng.random_round(4))];
   }
   p.set(PlayerCol::scadenza, row, days);
 
@@ -125,7 +125,7 @@ void generate(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int
 
   if (fresh) {
     int ab = 0;
-    if (g.rng.random_round(7) == 1) ab = static_cast<int>(g.rng.random_round(6)) + 1;
+    if (g.rng.random_round(7) == 1) ab = to_int(g.rng.random_round(6)) + 1;
     p.set(PlayerCol::ab, row, ability_fits(p, row, ab) ? ab : 0);
   }
 
@@ -133,7 +133,7 @@ void generate(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int
   p.set(PlayerCol::inj, row, kAvailable);
   p.set(PlayerCol::dd_inj, row, 0.0);
 
-  int shirt = static_cast<int>(g.rng.random_round(100));
+  int shirt = to_int(g.rng.random_round(100));
   p.set(PlayerCol::numero, row, shirt == 100 ? std::string("00") : std::to_string(shirt));
 
   double m = Calcolo_Overall(g, row);
@@ -147,8 +147,8 @@ void generate(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int
   StatTable& st = db.grid_stat;
   if (fresh) {
     db.tot_stat += 1;
-    st.resize(StatTable::columns, static_cast<int>(db.tot_stat));
-    for (int c = 0; c < StatTable::columns; ++c) st.Table::set(c, static_cast<int>(db.tot_stat) - 1, 0.0);
+    st.resize(StatTable::columns, count_of(db.tot_stat));
+    for (int c = 0; c < StatTable::columns; ++c) st.Table::set(c, count_of(db.tot_stat) - 1, 0.0);
   } else {
     for (int c = 1; c < StatTable::columns; ++c) st.Table::set(c, row, 0.0);
   }
@@ -159,8 +159,8 @@ void generate(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int
 int random_ruolo(Game& g) { return redraw_while(g, 5, 1, 6); }
 
 int random_nation(Game& g) {
-  int k = redraw_while(g, Db::tot_nation, 0, static_cast<int>(Db::tot_nation));
-  return static_cast<int>(g.db.grid_nation.num(NationCol::id, k));
+  int k = redraw_while(g, Db::tot_nation, 0, to_int(Db::tot_nation));
+  return to_int(g.db.grid_nation.num(NationCol::id, k));
 }
 
 double random_height(Game& g, int role) { return game_round(170 + role * 3.5 + g.rng.random(35)); }
@@ -173,7 +173,7 @@ double random_weight(Game& g, double height) {
 
 void Creazione_Giocatore(Game& g, int team, int free, int ruoli, int ruolo, int scarso,
                          int giovane) {
-  generate(g, team, free, ruoli, ruolo, scarso, giovane, static_cast<int>(g.db.tot_player), true);
+  generate(g, team, free, ruoli, ruolo, scarso, giovane, count_of(g.db.tot_player), true);
 }
 
 void Rimpiazzo_Giocatore(Game& g, int team, int free, int ruoli, int ruolo, int scarso, int giovane,

@@ -54,7 +54,7 @@ void Assegna_Overall_Ecc(Game& g, int first, int last) {
 }
 
 void Skill_Calcolo(Game& g) {
-  int n = static_cast<int>(g.db.tot_player);
+  int n = count_of(g.db.tot_player);
   for (int row = 0; row < n; ++row) {
     double m = Calcolo_Overall(g, row);
     Calcolo_Ingaggio_Voluto(g, row, m, 0);

@@ -1,20 +1,20 @@
-// The single save slot "save.ini": every saved field of db and twelve tables.
+// The single save slot "save.ini": every saved field of db and twelve tables,
+// as core/save_layout.h describes them.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "core/game.h"
+#include "core/rooms.h"
+#include "core/save_layout.h"
 #include "platform/text_file.h"
 
 namespace tarvolin {
 
-// Money, diamonds and the handicap are written times this factor under keys
-// that do not say what they hold. A power of two: x * f / f is x exactly.
-constexpr double kDisguiseFactor = 4096;
-
-// Writes the slot. A file that cannot be written is reported, and the old slot
-// stays whole. Changes no field; parked tables are present again afterwards.
+// Writes the slot. A file that cannot be written, or anything but a regular
+// file at the slot's name, is reported, and the old slot stays whole. Changes
+// no field; parked tables are present again afterwards.
 FileStatus save_game(Game& g, int room, const std::string& path = "save.ini");
 
 struct LoadResult {
@@ -24,11 +24,14 @@ struct LoadResult {
 };
 
 // Reads the slot into db. The whole file is read and checked before anything
-// of db changes: a missing slot or a damaged one (truncated, a table text that
-// does not parse, counts or ids out of range, an unknown language or screen)
-// changes nothing and shows a message in the current language. On success the
-// caller opens the screen and relabels the reference tables on the next frame.
+// of db changes: every key the game writes must be there, well formed and
+// within its rule (dates real days, ids within their tables or the game's
+// sentinels, counts within their tables, codes within their sets), and every
+// table whole, with its layout's width and every cell within its column's rule.
+// A missing slot (no file, no room or room 0) or a damaged one changes nothing
+// and shows its message in the current language. On success the caller opens
+// the screen and relabels the reference tables on the next frame.
 LoadResult load_game(Game& g, const std::string& path = "save.ini",
-                     const std::function<bool(int)>& room_exists = {});
+                     const std::function<bool(int)>& room_exists = is_saved_room);
 
 }  // namespace tarvolin

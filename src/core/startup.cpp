@@ -18,7 +18,16 @@ void Create_Db(Game& g) {
   g.db.mem_trad.fill(kNoPlayer);
   g.db.mem_trad[0] = 5;
   Create_Db1(g);
-  Nomi_Cognomi_Db2(g);
+  FileStatus lists = Nomi_Cognomi_Db2(g);
+  if (!lists.ok()) {
+    const char* text[] = {"The name lists could not be written: ",
+                          "Non è stato possibile scrivere le liste dei nomi: ",
+                          "No se pudieron escribir las listas de nombres: "};
+    show_system_message(g, text[g.db.language == 1   ? 1
+                                : g.db.language == 2 ? 2
+                                                     : 0] +
+                               lists.detail);
+  }
   Cat_Db3(g);
   Nat_Db4(g);
   Inj_Db5(g);

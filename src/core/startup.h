@@ -7,7 +7,8 @@
 namespace tarvolin {
 
 // Program start: defaults, the name lists, the reference tables, the clubs and
-// their empty line-ups, the calendar days and the tips.
+// their empty line-ups, the calendar days and the tips. A name list that cannot
+// be written is reported in a system message; the game goes on with its own copy.
 void Create_Db(Game& g);
 
 // The new-career load: training hours and an empty fixture table, the seed

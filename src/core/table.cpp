@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/rounding.h"
+
 namespace tarvolin {
 
 std::string number_text(double n) {
   if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 9.0e15) {
-    return std::to_string(static_cast<long long>(n));
+    return std::to_string(to_int64(n));
   }
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, n);

@@ -84,6 +84,12 @@ class Table {
 
   Table() = default;
   Table(int width, int height) { resize(width, height); }
+  // A table of the given cells, row by row; `cells` must hold exactly width x height.
+  Table(int width, int height, std::vector<Cell>&& cells)
+      : width_(width),
+        height_(height),
+        cells_(std::move(cells)),
+        writes_(static_cast<size_t>(width), 0) {}
   Table(const Table& o)
       : width_(o.width_),
         height_(o.height_),

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <vector>
+
+#include "platform/rounding.h"
 
 namespace tarvolin {
 namespace {
@@ -11,7 +14,7 @@ void append_number(std::string& out, double v) {
   char buf[40];
   std::to_chars_result r;
   if (v == std::floor(v) && std::fabs(v) < 9.0e15) {
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    r = std::to_chars(buf, buf + sizeof buf, to_int64(v));
   } else {
     r = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
   }
@@ -63,35 +66,37 @@ std::optional<Table> table_from_text(std::string_view s) {
   if (!read_int(s, at, ' ', width) || !read_int(s, at, '|', height)) return std::nullopt;
   if (width < 0 || height < 0 || width > kMaxStoredWidth || height > kMaxStoredRows)
     return std::nullopt;
-  // Every cell takes at least two characters: a shorter text cannot hold the table.
-  if (static_cast<unsigned long long>(width * height) * 2 > s.size()) return std::nullopt;
-  Table t(static_cast<int>(width), static_cast<int>(height));
-  for (int r = 0; r < height; ++r) {
-    for (int c = 0; c < width; ++c) {
-      if (at >= s.size()) return std::nullopt;
-      char kind = s[at++];
-      if (kind == 'n') {
-        size_t end = s.find(';', at);
-        if (end == std::string_view::npos) return std::nullopt;
-        double v = 0;
-        auto res = std::from_chars(s.data() + at, s.data() + end, v);
-        if (res.ec != std::errc() || res.ptr != s.data() + end || !std::isfinite(v))
-          return std::nullopt;
-        t.set(c, r, v);
-        at = end + 1;
-      } else if (kind == 's') {
-        long long len = 0;
-        if (!read_int(s, at, ':', len) || len < 0 || static_cast<size_t>(len) > s.size() - at)
-          return std::nullopt;
-        t.set(c, r, std::string(s.substr(at, static_cast<size_t>(len))));
-        at += static_cast<size_t>(len);
-      } else {
+  // Every cell takes at least three characters ("n0;", "s0:"): a text too short for the cells
+  // its header claims is refused before anything is reserved for them, so what is reserved
+  // never exceeds what the text itself could hold.
+  const auto cells = static_cast<size_t>(width * height);
+  if (cells > (s.size() - at) / kMinCellChars) return std::nullopt;
+  std::vector<Cell> out;
+  out.reserve(cells);
+  for (size_t i = 0; i < cells; ++i) {
+    if (at >= s.size()) return std::nullopt;
+    char kind = s[at++];
+    if (kind == 'n') {
+      size_t end = s.find(';', at);
+      if (end == std::string_view::npos) return std::nullopt;
+      double v = 0;
+      auto res = std::from_chars(s.data() + at, s.data() + end, v);
+      if (res.ec != std::errc() || res.ptr != s.data() + end || !std::isfinite(v))
         return std::nullopt;
-      }
+      out.emplace_back(v);
+      at = end + 1;
+    } else if (kind == 's') {
+      long long len = 0;
+      if (!read_int(s, at, ':', len) || len < 0 || static_cast<size_t>(len) > s.size() - at)
+        return std::nullopt;
+      out.emplace_back(std::string(s.substr(at, static_cast<size_t>(len))));
+      at += static_cast<size_t>(len);
+    } else {
+      return std::nullopt;
     }
   }
   if (at != s.size()) return std::nullopt;
-  return t;
+  return Table(static_cast<int>(width), static_cast<int>(height), std::move(out));
 }
 
 }  // namespace tarvolin

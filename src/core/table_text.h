@@ -2,6 +2,7 @@
 // as one line. The save file and table parking keep tables in this form.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,7 @@ std::optional<Table> table_from_text(std::string_view text);
 // Bounds a stored table must keep; anything larger is a damaged file.
 constexpr int kMaxStoredWidth = 256;
 constexpr int kMaxStoredRows = 2000000;
+// The shortest a stored cell can be: "n0;" or "s0:".
+constexpr size_t kMinCellChars = 3;
 
 }  // namespace tarvolin

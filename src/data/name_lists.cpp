@@ -1,10 +1,10 @@
 #include "data/name_lists.h"
 
 #include <cstddef>
-#include <fstream>
 #include <string_view>
 
 #include "platform/text_file.h"
+#include "platform/rounding.h"
 
 namespace tarvolin {
 
@@ -23,12 +23,14 @@ std::vector<std::string> non_empty_lines(const unsigned char* data, std::size_t 
   return lines;
 }
 
-void write_list(const char* path, const std::vector<std::string>& entries) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+// Written as the save is: a temp file beside it, then a rename, never through a link.
+FileStatus write_list(const char* path, const std::vector<std::string>& entries) {
+  std::string bytes;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i) out << "\r\n";
-    out << entries[i];
+    if (i) bytes += "\r\n";
+    bytes += entries[i];
   }
+  return write_file_atomically(path, bytes);
 }
 
 std::string draw(Game& g, const std::vector<std::string>& list, double count) {
@@ -36,8 +38,9 @@ std::string draw(Game& g, const std::vector<std::string>& list, double count) {
   do {
     k = g.rng.random_round(count);
   } while (k == count);
-  std::size_t i = static_cast<std::size_t>(k);
-  return i < list.size() ? list[i] : std::string();
+  const int i = to_int(k);
+  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)]
+                                                             : std::string();
 }
 
 }  // namespace
@@ -52,10 +55,12 @@ const std::vector<std::string>& family_names() {
   return list;
 }
 
-void Nomi_Cognomi_Db2(Game&) {
-  // The game makes no check of its own here: the draws read the lists in memory.
-  write_list("names.txt", given_names());
-  write_list("surnames.txt", family_names());
+FileStatus Nomi_Cognomi_Db2(Game&) {
+  // The draws read the lists in memory, so a list file that cannot be written costs the game
+  // nothing but is still reported.
+  FileStatus names = write_list("names.txt", given_names());
+  FileStatus surnames = write_list("surnames.txt", family_names());
+  return names.ok() ? surnames : names;
 }
 
 std::string random_surname(Game& g) { return draw(g, family_names(), Db::tot_surnames); }

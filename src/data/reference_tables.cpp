@@ -10,7 +10,7 @@ struct Names3 {
 };
 
 int lang_index(const Db& db) {
-  int l = static_cast<int>(db.language);
+  int l = to_int(db.language);
   return (l >= 0 && l <= 2) ? l : 0;
 }
 
@@ -259,7 +259,7 @@ static_assert(sizeof(kCalendarDays) / sizeof(kCalendarDays[0]) == Db::tot_gior);
 
 void fill_nations(Db& db) {
   int l = lang_index(db);
-  for (int i = 0; i < static_cast<int>(Db::tot_nation); ++i) {
+  for (int i = 0; i < to_int(Db::tot_nation); ++i) {
     db.grid_nation.set(NationCol::id, i, i);
     db.grid_nation.set(NationCol::name, i, kNations[i].text[l]);
   }
@@ -267,7 +267,7 @@ void fill_nations(Db& db) {
 
 void fill_injuries(Db& db) {
   int l = lang_index(db);
-  for (int i = 0; i < static_cast<int>(Db::tot_infortunio); ++i) {
+  for (int i = 0; i < to_int(Db::tot_infortunio); ++i) {
     db.grid_inj.set(InjCol::id, i, i);
     db.grid_inj.set(InjCol::name, i, kInjuries[i].name.text[l]);
     db.grid_inj.set(InjCol::imin, i, kInjuries[i].imin);
@@ -277,7 +277,7 @@ void fill_injuries(Db& db) {
 
 void fill_championships(Db& db) {
   int l = lang_index(db);
-  for (int i = 0; i < static_cast<int>(Db::tot_champ); ++i) {
+  for (int i = 0; i < to_int(Db::tot_champ); ++i) {
     db.grid_champ.set(ChampCol::id, i, i);
     db.grid_champ.set(ChampCol::name, i, kChampionships[i].name.text[l]);
     db.grid_champ.set(ChampCol::max_team, i, kChampionships[i].max_team);
@@ -290,8 +290,8 @@ void fill_championships(Db& db) {
 
 void Cat_Db3(Game& g) {
   CatTable& t = g.db.grid_cat;
-  t.create(static_cast<int>(Db::tot_cat));
-  for (int i = 0; i < static_cast<int>(Db::tot_cat); ++i) {
+  t.create(to_int(Db::tot_cat));
+  for (int i = 0; i < to_int(Db::tot_cat); ++i) {
     t.set(CatCol::id, i, i);
     t.set(CatCol::spare1, i, 0.0);
     t.set(CatCol::coeffmax, i, kCategories[i][0]);
@@ -300,24 +300,24 @@ void Cat_Db3(Game& g) {
 }
 
 void Nat_Db4(Game& g) {
-  g.db.grid_nation.create(static_cast<int>(Db::tot_nation));
+  g.db.grid_nation.create(to_int(Db::tot_nation));
   fill_nations(g.db);
 }
 
 void Inj_Db5(Game& g) {
-  g.db.grid_inj.create(static_cast<int>(Db::tot_infortunio));
+  g.db.grid_inj.create(to_int(Db::tot_infortunio));
   fill_injuries(g.db);
 }
 
 void Chamo_Db6(Game& g) {
-  g.db.grid_champ.create(static_cast<int>(Db::tot_champ));
+  g.db.grid_champ.create(to_int(Db::tot_champ));
   fill_championships(g.db);
 }
 
 void Gior_Db8(Game& g) {
   GiorTable& t = g.db.grid_gior;
-  t.create(static_cast<int>(Db::tot_gior));
-  for (int i = 0; i < static_cast<int>(Db::tot_gior); ++i) {
+  t.create(to_int(Db::tot_gior));
+  for (int i = 0; i < to_int(Db::tot_gior); ++i) {
     const CalendarDay& d = kCalendarDays[i];
     t.set(GiorCol::id, i, i);
     t.set(GiorCol::giornata, i, d.giornata);

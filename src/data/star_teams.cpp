@@ -52,7 +52,7 @@ void Easter_Db(Game& g) {
     if (db.coachname == m.name && db.coachsurname == m.surname) mode = &m;
   if (!mode) return;
   PlayerTable& p = db.grid_player;
-  for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
+  for (int id = 0; id < count_of(db.tot_player); ++id) {
     double club = p.num(PlayerCol::team, id);
     if (club == kClub7 || club == kClub10) {
       p.set(PlayerCol::team, id, kNoClub);

@@ -460,7 +460,7 @@ constexpr Tip kTips[] = {
 static_assert(std::size(kTips) == kTipCount);
 
 // A date or code held as a game number, as a whole number; anything else reads as -1.
-int whole(double v) { return (v >= -1e6 && v <= 1e6) ? static_cast<int>(v) : -1; }
+int whole(double v) { return (v >= -1e6 && v <= 1e6) ? to_int(v) : -1; }
 
 int playoff_tip(int champ) {
   switch (champ) {

@@ -7,10 +7,10 @@ namespace {
 
 std::array<int, 6> role_counts(const Db& db, int club) {
   std::array<int, 6> n{};
-  for (int p = 0; p < static_cast<int>(db.tot_player); ++p) {
+  for (int p = 0; p < count_of(db.tot_player); ++p) {
     if (db.team_from_player(p) != club) continue;
     double r = db.ruolo_from_player(p);
-    if (r >= 1 && r <= 5) ++n[static_cast<int>(r)];
+    if (r >= 1 && r <= 5) ++n[to_int(r)];
   }
   return n;
 }

@@ -48,7 +48,7 @@ Ranked rank_entry(Db& db, int id) {
   double score = db.ovr_from_player(id);
   if (db.cond_from_player(id) < 50) score *= 0.01;
   if (db.inj_from_player(id) != kAvailable) score = 0.001;
-  return {id, score, static_cast<int>(db.ruolo_from_player(id))};
+  return {id, score, to_int(db.ruolo_from_player(id))};
 }
 
 // The players of up to two clubs, in id order.

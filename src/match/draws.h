@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/game.h"
+#include "platform/rounding.h"
 
 namespace tarvolin {
 
@@ -12,20 +13,20 @@ namespace tarvolin {
 // the floor, and with r the whole part of x, 2x cut is 2r + 1 exactly when x - r is at least a
 // half. So the rounded value is cut(2x) - cut(x), to the last bit, worked out in whole numbers
 // with no comparison the compiler could make a branch of: on a draw that branch would be a
-// coin flip.
+// coin flip. Doubling is exact, so cut(x) is cut(2x) / 2 cut towards zero, for either sign:
+// one conversion serves both.
 inline double round_nonneg(double x) {
-  const auto whole = static_cast<int64_t>(x);
-  const auto twice = static_cast<int64_t>(x + x);
-  return static_cast<double>(twice - whole);
+  const int64_t twice = to_int64(x + x);
+  return static_cast<double>(twice - twice / 2);
 }
 
 // Whole-number division cuts towards zero: std::trunc for any value below 2^63 in size.
-inline double cut(double x) { return static_cast<double>(static_cast<int64_t>(x)); }
+inline double cut(double x) { return static_cast<double>(to_int64(x)); }
 
 // cut(w / 3) for a whole number w below 2^52 in size: the quotient of a whole number by 3 is
 // never within rounding of the next whole number, so the integer division gives the same
 // result without the long latency of a floating division.
-inline double cut_third(double w) { return static_cast<double>(static_cast<int64_t>(w) / 3); }
+inline double cut_third(double w) { return static_cast<double>(to_int64(w) / 3); }
 
 // game_round() for a value of either sign below 2^63 in size, without the library's floor.
 inline double round_signed(double x) {

@@ -8,7 +8,7 @@ namespace {
 
 // 1..20 with the two ends half as likely, four values to a slot.
 int slot_of_twenty(Game& g) {
-  const int v = static_cast<int>(rr(g, 19)) + 1;
+  const int v = to_int(rr(g, 19)) + 1;
   return (v + 3) / 4;
 }
 
@@ -22,7 +22,7 @@ void A_Chi_Passo_Altra(Game& g, MatchState& st, int passer) {
   } while (receiver == passer);
   if (st.live) {
     const double pr = side == kHome ? st.pr_off_c : st.pr_off_o;
-    const int slot = pr >= 1 && pr <= 5 ? static_cast<int>(pr) : 1;
+    const int slot = pr >= 1 && pr <= 5 ? to_int(pr) : 1;
     const int favourite = st.lineup[side][slot];
     if (passer != favourite && rr(g, 10) <= 2) receiver = favourite;
   }

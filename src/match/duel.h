@@ -44,7 +44,7 @@ inline double Controllo_Fuoriruolo(const Game& g, const MatchState& st, int play
 
 // Carrier of a new possession: a slot 1..5 of the side, the middle three twice as likely.
 inline void Palla_Giocatore_Altra(Game& g, MatchState& st, int side) {
-  const int slot = static_cast<int>(rr(g, 4)) + 1;
+  const int slot = to_int(rr(g, 4)) + 1;
   st.gioc_poss = st.lineup[side][slot];
   st.palla = side + 1;
 }

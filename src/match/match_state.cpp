@@ -40,7 +40,7 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   p.intelligenza = t.num(PlayerCol::intelligenza, row);
   p.visione = t.num(PlayerCol::visione, row);
   p.intuito = t.num(PlayerCol::intuito, row);
-  p.ab = static_cast<int>(t.num(PlayerCol::ab, row));
+  p.ab = to_int(t.num(PlayerCol::ab, row));
   p.resistenza = t.num(PlayerCol::resistenza, row);
   p.inj = t.num(PlayerCol::inj, row);
   p.dd_inj = t.num(PlayerCol::dd_inj, row);
@@ -53,7 +53,7 @@ void derive(MatchPlayer& p) {
   p.bench_gain = 0.06 * p.stamina() / (p.side == kHome ? 9 : 8);
   p.per_fatigue_step = 1 / p.fatigue_step;
   p.per_bench_gain = 1 / p.bench_gain;
-  const int role = static_cast<int>(p.ruolo);
+  const int role = to_int(p.ruolo);
   for (int slot = 1; slot <= 5; ++slot)
     p.role_fit[slot] = role >= 1 && role <= 5 ? kRoleFit[slot][role] : 1;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -169,7 +169,7 @@ int MatchState::index_of(double player_id) const {
 }
 
 double difficolta_for(double competition) {
-  switch (static_cast<int>(competition)) {
+  switch (to_int(competition)) {
     case 0:
     case 1:
     case 501:

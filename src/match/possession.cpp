@@ -48,7 +48,7 @@ void tip_off(Game& g, MatchState& st) {
 void play_choice(Game& g, MatchState& st) {
   st.gioc_pass = kNobody;
   comment(g, st, kBallBroughtUp, st.gioc_poss);
-  int play = kPlaysKeeping[static_cast<int>(rr(g, 17))];
+  int play = kPlaysKeeping[to_int(rr(g, 17))];
   // The play-type slider may turn a post play into a pick play, or the other way round.
   const double k = st.istruzione4;
   const bool post = play == 23 || play == 25 || play == 27;
@@ -66,7 +66,7 @@ void new_possession(Game& g, MatchState& st) {
   Palla_Giocatore_Altra(g, st, st.side_of_palla());
   Senza_Palla_Altra(st, st.gioc_poss);
   comment(g, st, kBallBroughtUp, st.gioc_poss);
-  st.situazione = kPlaysNew[static_cast<int>(rr(g, 15))];
+  st.situazione = kPlaysNew[to_int(rr(g, 15))];
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ struct Falling {
   int stays_above(double bound) const {
     const double margin = cond - bound - kSlack;
     // Cutting a number that is not negative is taking its whole part.
-    const int k =
-        static_cast<int>(std::min(std::max(margin, 0.0) * per_step * kShrink, kNeverTicks));
+    const int k = to_int(std::min(std::max(margin, 0.0) * per_step * kShrink, kNeverTicks));
     const int ticks = step <= 0 ? kNever : k;
     return margin < 0 ? 0 : ticks;
   }
@@ -101,7 +100,7 @@ struct Rising {
   // Ticks he certainly stays at or below the bound (per_gain is 0 without a gain).
   int stays_below(double bound) const {
     const double q = std::max((bound - from - kSlack) * per_gain * kShrink, 0.0);
-    const int k = gain <= 0 ? 0 : static_cast<int>(std::min(q, kNeverTicks));
+    const int k = gain <= 0 ? 0 : to_int(std::min(q, kNeverTicks));
     const int ticks = top <= bound ? kNever : k;
     return cond > bound ? 0 : ticks;
   }
@@ -192,7 +191,7 @@ void Auto_Sostituzione(Game& g, MatchState& st) {
 
 void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
   const Db& db = g.db;
-  const int tick = static_cast<int>(st.minuti_rimanenti);
+  const int tick = to_int(st.minuti_rimanenti);
   for (int side = kHome; side <= kAway; ++side) {
     // A local copy: every exchange clears the state's own (invalidate_checks).
     std::array<int, 6> next = st.next_check[side];
@@ -204,7 +203,7 @@ void Auto_Sostituzione_Rapida(Game& g, MatchState& st) {
     // is looked at only when the count says the rule may hold already.
     unsigned due = 0, stale = 0;
     for (int i = 1; i <= 5; ++i) {
-      due |= static_cast<unsigned>((next[i] != 0) & (tick >= next[i])) << i;
+      due |= (static_cast<unsigned>(next[i] != 0) & static_cast<unsigned>(tick >= next[i])) << i;
       stale |= static_cast<unsigned>(next[i] == 0) << i;
     }
     unsigned recount = 0;  // slots whose count is made once the tick's changes are done

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rounding.h"
+
 namespace tarvolin {
 
 Color color_from_number(double n) {
-  // Guards the cast: NaN or a number beyond int64 would be undefined behaviour.
+  // A colour that is no number, or one far beyond any colour, reads black.
   if (!std::isfinite(n) || std::fabs(n) >= 9.0e18) return kBlack;
-  int64_t v = static_cast<int64_t>(n);
+  int64_t v = to_int64(n);
   return Color{static_cast<uint8_t>(v & 255), static_cast<uint8_t>((v >> 8) & 255),
                static_cast<uint8_t>((v >> 16) & 255), 255};
 }

@@ -268,27 +268,38 @@ FileStatus SettingsStore::open(const std::string& path, Mode mode) {
 
 bool SettingsStore::is_open() const { return impl_ != nullptr; }
 
-double SettingsStore::read_real(std::string_view section, std::string_view key,
-                                double fallback) const {
-  if (!impl_) return fallback;
+std::optional<double> SettingsStore::read_number(std::string_view section,
+                                                 std::string_view key) const {
+  if (!impl_) return std::nullopt;
   const char* v =
       impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
-  if (v == nullptr) return fallback;
+  if (v == nullptr) return std::nullopt;
   const char* end = v + std::strlen(v);
   if (*v == '+') ++v;
   double out = 0;
   auto [ptr, ec] = std::from_chars(v, end, out);
-  if (ec != std::errc() || ptr != end || v == end) return fallback;
+  if (ec != std::errc() || ptr != end || v == end) return std::nullopt;
   return out;
+}
+
+std::optional<std::string> SettingsStore::read_text(std::string_view section,
+                                                    std::string_view key) const {
+  if (!impl_) return std::nullopt;
+  const char* v =
+      impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+  if (v == nullptr) return std::nullopt;
+  return unescape_settings_text(v);
+}
+
+double SettingsStore::read_real(std::string_view section, std::string_view key,
+                                double fallback) const {
+  return read_number(section, key).value_or(fallback);
 }
 
 std::string SettingsStore::read_string(std::string_view section, std::string_view key,
                                        std::string_view fallback) const {
-  if (!impl_) return std::string(fallback);
-  const char* v =
-      impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
-  if (v == nullptr) return std::string(fallback);
-  return unescape_settings_text(v);
+  std::optional<std::string> v = read_text(section, key);
+  return v ? std::move(*v) : std::string(fallback);
 }
 
 bool SettingsStore::write_real(std::string_view section, std::string_view key, double value) {

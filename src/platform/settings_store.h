@@ -22,6 +22,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,10 @@ class SettingsStore {
   double read_real(std::string_view section, std::string_view key, double fallback) const;
   std::string read_string(std::string_view section, std::string_view key,
                           std::string_view fallback) const;
+  // For a reader that must tell a missing or malformed value from a default:
+  // nothing when the key is missing (or, for a number, its value is not one).
+  std::optional<double> read_number(std::string_view section, std::string_view key) const;
+  std::optional<std::string> read_text(std::string_view section, std::string_view key) const;
 
   // Sets a key in memory. Refused (false) when the store is not open, is read
   // only, or the name is one the file cannot hold; commit then reports failure.

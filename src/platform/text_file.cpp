@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -58,15 +62,18 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-FileStatus read_whole_file(const std::string& path, std::string& bytes) {
+FileStatus read_whole_file(const std::string& path, std::string& bytes, size_t max_bytes) {
   bytes.clear();
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking and without following a link at the name: a pipe opened for reading would
+  // wait for a writer for ever, and a link could lead anywhere.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
   if (fd.get() < 0) {
     int err = errno;
     // A folder on the way that is really a file means the file cannot exist either.
     if (err == ENOENT || err == ENOTDIR) {
       return FileStatus::failure(FileError::kNotFound, reason(path, "open", err));
     }
+    if (err == ELOOP) return FileStatus::failure(FileError::kReadFailed, path + ": a link");
     return FileStatus::failure(FileError::kReadFailed, reason(path, "open", err));
   }
   struct stat st {};
@@ -77,11 +84,25 @@ FileStatus read_whole_file(const std::string& path, std::string& bytes) {
   if (!S_ISREG(st.st_mode)) {
     return FileStatus::failure(FileError::kReadFailed, path + ": not a regular file");
   }
+  if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > max_bytes) {
+    return FileStatus::failure(FileError::kReadFailed, path + ": larger than any file of ours");
+  }
+  // A regular file: the reads below may wait for the disk like any other.
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return FileStatus::failure(FileError::kReadFailed, reason(path, "fcntl", errno));
+  }
   // One read of the known size; the loop also catches a file that grew meanwhile.
   bytes.resize(static_cast<size_t>(st.st_size) + 1);
   size_t have = 0;
   for (;;) {
-    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (have == bytes.size()) {
+      if (bytes.size() > max_bytes) {
+        bytes.clear();
+        return FileStatus::failure(FileError::kReadFailed, path + ": larger than any file of ours");
+      }
+      bytes.resize(bytes.size() * 2);
+    }
     ssize_t n = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -96,13 +117,33 @@ FileStatus read_whole_file(const std::string& path, std::string& bytes) {
   return FileStatus::success();
 }
 
+namespace {
+
+// A temp name in the file's own folder that no other writer uses at the same time, in this
+// process or another: two saves at once must never write into, or rename, each other's file.
+std::string temp_name(const std::string& path) {
+  static std::atomic<uint64_t> counter{0};
+  const uint64_t n = counter.fetch_add(1, std::memory_order_relaxed);
+  const auto t = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  char suffix[80];
+  std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%llu-%llx", static_cast<long>(::getpid()),
+                static_cast<unsigned long long>(n), static_cast<unsigned long long>(t));
+  return path + suffix;
+}
+
+}  // namespace
+
 FileStatus write_file_atomically(const std::string& path, std::string_view bytes) {
-  const std::string temp = path + ".tmp";
-  // A temp left by a crash is stale. Removing it first and creating with O_EXCL
-  // means a link planted at that name is never followed; whatever cannot be
-  // removed there makes the create fail, which is reported.
-  (void)::unlink(temp.c_str());
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+  // O_EXCL with O_NOFOLLOW: a name that exists, a link planted there included, is never
+  // written through; another name is tried instead.
+  std::string temp;
+  int made = -1;
+  for (int attempt = 0; attempt < 100 && made < 0; ++attempt) {
+    temp = temp_name(path);
+    made = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (made < 0 && errno != EEXIST) break;
+  }
+  Fd fd(made);
   if (fd.get() < 0) {
     return FileStatus::failure(FileError::kWriteFailed, reason(temp, "create", errno));
   }
@@ -114,6 +155,7 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
   if (!write_all(fd.get(), bytes)) return fail("write", errno);
   if (::fsync(fd.get()) != 0) return fail("sync", errno);
   if (fd.close() != 0) return fail("close", errno);
+  // The rename replaces whatever stands at the name, a link included, and never follows it.
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", errno);
 
   // Makes the rename itself durable. The new file is already in place, so a

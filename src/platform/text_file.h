@@ -2,6 +2,7 @@
 // on top of them. Everything here returns a status: the outside world can fail.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,12 +27,20 @@ struct FileStatus {
   static FileStatus failure(FileError e, std::string why) { return {e, std::move(why)}; }
 };
 
-// Reads the whole file into `bytes` (replacing what it held).
-FileStatus read_whole_file(const std::string& path, std::string& bytes);
+// No file of ours comes near this; a larger one is refused rather than read into memory.
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
+
+// Reads the whole file into `bytes` (replacing what it held). Only a regular file
+// is read: a link at the name, a folder, a pipe or a device is refused at once
+// (kReadFailed), without waiting on it.
+FileStatus read_whole_file(const std::string& path, std::string& bytes,
+                           size_t max_bytes = kMaxFileBytes);
 
 // Replaces the file with `bytes` so that a crash leaves either the old file or
-// the new one, never a mix: the bytes go to "<path>.tmp" in the same folder,
-// are synced, and that file is renamed over `path`; then the folder is synced.
+// the new one, never a mix: the bytes go to a temp file of a name of its own in
+// the same folder ("<path>.tmp-..."), are synced, and that file is renamed over
+// `path`; then the folder is synced. Nothing is written through a link, and
+// writers at the same time each use their own temp, so each status is its own.
 // On failure the temp file is removed and the old file is left as it was.
 FileStatus write_file_atomically(const std::string& path, std::string_view bytes);
 

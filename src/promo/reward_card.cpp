@@ -26,7 +26,7 @@ void credit_reward(Game& g, const RewardCard& card) {
     case kRewardDiamonds: g.db.dmds += card.qta; break;
     case kRewardCoins: g.db.soldi += card.qta; break;
     case kRewardExperience:
-      g.db.grid_coach.add(CoachCol::esperienza, static_cast<int>(g.db.id_allenatore), card.qta);
+      g.db.grid_coach.add(CoachCol::esperienza, row_of(g.db.id_allenatore), card.qta);
       break;
     default: break;
   }

@@ -13,7 +13,7 @@ namespace tarvolin {
 
 void Ini_Coach(Game& g) {
   CoachTable& c = g.db.grid_coach;
-  for (int id = 0; id < static_cast<int>(g.db.tot_coach); ++id) {
+  for (int id = 0; id < count_of(g.db.tot_coach); ++id) {
     double wage = game_round(c.num(CoachCol::ab, id) * 50.5);
     c.set(CoachCol::ingaggio_voluto, id, wage);
     c.set(CoachCol::stip, id, c.num(CoachCol::team, id) == kNoClub ? 0.0 : wage);
@@ -22,7 +22,7 @@ void Ini_Coach(Game& g) {
 
 void Azzera_Prezzo(Game& g) {
   PlayerTable& p = g.db.grid_player;
-  for (int id = 0; id < static_cast<int>(g.db.tot_player); ++id) {
+  for (int id = 0; id < count_of(g.db.tot_player); ++id) {
     if (p.num(PlayerCol::team, id) != kNoClub) continue;
     p.set(PlayerCol::stato, id, 0.0);
     p.set(PlayerCol::prezzo, id, 0.0);
@@ -31,9 +31,8 @@ void Azzera_Prezzo(Game& g) {
 
 void N_Gioc(Game& g) {
   Db& db = g.db;
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
-    db.grid_team.set(TeamCol::numgioc, t, 0.0);
-  for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) db.grid_team.set(TeamCol::numgioc, t, 0.0);
+  for (int id = 0; id < count_of(db.tot_player); ++id) {
     double club = db.team_from_player(id);
     if (club != kNoClub) db.grid_team.add(TeamCol::numgioc, row_of(club), 1);
   }

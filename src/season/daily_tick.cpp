@@ -28,6 +28,7 @@
 #include "season/summer_cup.h"
 #include "season/wages.h"
 #include "season/winter_cups.h"
+#include "core/dates.h"
 
 namespace tarvolin {
 
@@ -258,7 +259,6 @@ void Aumenta_Giorno_Data(Game& g) {
   const int d = to_int(db.giorno_curr);
   const int m = to_int(db.mese_curr);
   const int y = to_int(db.anno_curr);
-  const bool leap = ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) && y % 4000 != 0;
   if (d == 31 && m == 12) {
     db.anno_curr = y + 1;
     db.mese_curr = 1;
@@ -269,7 +269,7 @@ void Aumenta_Giorno_Data(Game& g) {
   } else if (d == 30 && (m == 4 || m == 6 || m == 9 || m == 11)) {
     db.mese_curr = m + 1;
     db.giorno_curr = 1;
-  } else if (m == 2 && d == (leap ? 29 : 28)) {
+  } else if (m == 2 && d == days_in_month(2, y)) {
     db.mese_curr = 3;
     db.giorno_curr = 1;
   } else {

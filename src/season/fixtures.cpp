@@ -4,11 +4,11 @@ namespace tarvolin {
 
 int append_fixture(Game& g, const NewFixture& f) {
   Db& db = g.db;
-  int row = static_cast<int>(db.tot_match);
+  int row = count_of(db.tot_match);
   db.tot_match += 1;
   MatchTable& m = db.grid_match;
-  if (m.height() < static_cast<int>(db.tot_match)) {
-    m.resize(MatchTable::columns, static_cast<int>(db.tot_match));
+  if (m.height() < count_of(db.tot_match)) {
+    m.resize(MatchTable::columns, count_of(db.tot_match));
   }
   for (int c = 0; c < MatchTable::columns; ++c) m.Table::set(c, row, 0.0);
   m.set(MatchCol::id, row, row);

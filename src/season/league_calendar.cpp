@@ -51,7 +51,7 @@ template <size_t Rounds, size_t Pairs>
 void draw_league(Game& g, int champ, const std::array<std::array<Pair, Pairs>, Rounds>& half) {
   Ordina_Classifica(g, champ);
   std::vector<int> slot{-1};  // slots count from 1
-  for (int t = 0; t < static_cast<int>(g.db.tot_team); ++t)
+  for (int t = 0; t < count_of(g.db.tot_team); ++t)
     if (g.db.champ_from_team(t) == champ) slot.push_back(t);
   auto club = [&](int s) { return s < static_cast<int>(slot.size()) ? slot[s] : kNoClub; };
   for (size_t r = 0; r < 2 * Rounds; ++r) {

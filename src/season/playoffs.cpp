@@ -209,7 +209,7 @@ void relegate(Game& g, int club, int code) {
 std::array<int, 2> clubs_of(const Db& db, int code, int block, int stage) {
   std::array<int, 2> found{kNoClub, kNoClub};
   int n = 0;
-  for (int t = 0; t < static_cast<int>(db.tot_team) && n < 2; ++t) {
+  for (int t = 0; t < count_of(db.tot_team) && n < 2; ++t) {
     if (db.playoff_from_team(t) == code && db.grid_team.num(TeamCol::blocco, t) == block &&
         db.grid_team.num(TeamCol::turno, t) == stage)
       found[n++] = t;
@@ -236,13 +236,13 @@ void Inizializzazione_Playoff(Game& g) {
   // Who holds each place of each championship.
   std::array<std::array<int, 17>, 6> at;
   for (auto& row : at) row.fill(kNoClub);
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     for (TeamCol c :
          {TeamCol::playoff, TeamCol::ptiplayoff, TeamCol::blocco, TeamCol::turno, TeamCol::diritto})
       db.grid_team.set(c, t, 0.0);
     double champ = db.champ_from_team(t), pos = db.pos_from_team(t);
     if (champ < 0 || champ > 5 || pos < 1 || pos > 16) continue;
-    at[static_cast<int>(champ)][static_cast<int>(pos)] = t;
+    at[to_int(champ)][to_int(pos)] = t;
     for (const Series& s : kSeries) {
       if (s.champ == champ && (s.better == pos || s.worse == pos)) {
         db.grid_team.set(TeamCol::playoff, t, s.code);
@@ -260,8 +260,8 @@ void Inizializzazione_Playoff(Game& g) {
     }
   }
   const int user = row_of(db.squadra_id);
-  if (user < 0 || user >= static_cast<int>(db.tot_team) || db.playoff_from_team(user) == 0) return;
-  const int code = static_cast<int>(db.playoff_from_team(user));
+  if (user < 0 || user >= count_of(db.tot_team) || db.playoff_from_team(user) == 0) return;
+  const int code = to_int(db.playoff_from_team(user));
   const std::string series = pick(db, series_name(code));
   const std::string pos = number_text(db.pos_from_team(user));
   const std::string league = db.grid_champ.str(ChampCol::name, row_of(db.champ_from_team(user)));
@@ -315,9 +315,9 @@ void Playoff_Turno2(Game& g) {
   Db& db = g.db;
   // semi[s][0] and semi[s][1]: the two places of semi-final s + 1.
   std::array<std::array<int, 2>, 2> semi{{{kNoClub, kNoClub}, {kNoClub, kNoClub}}};
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
-    const int code = static_cast<int>(db.playoff_from_team(t));
-    const int block = static_cast<int>(db.grid_team.num(TeamCol::blocco, t));
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
+    const int code = to_int(db.playoff_from_team(t));
+    const int block = to_int(db.grid_team.num(TeamCol::blocco, t));
     const double pts = points(db, t);
     const bool series_code = (code >= 501 && code <= 506) || (code >= 510 && code <= 513);
     if (!series_code || db.grid_team.num(TeamCol::turno, t) != 1 || !uses_block(code, block))
@@ -356,7 +356,7 @@ void Playoff_Turno2(Game& g) {
     }
   }
   const int user = row_of(db.squadra_id);
-  if (db.grid_team.in_range(0, user) && user < static_cast<int>(db.tot_team) &&
+  if (db.grid_team.in_range(0, user) && user < count_of(db.tot_team) &&
       db.playoff_from_team(user) != 0)
     round_news(g, user, 2);
   for (auto& pair : semi)
@@ -391,20 +391,20 @@ void Playoff_Gara3Turno2(Game& g) {
 void Playoff_Turno3(Game& g) {
   Db& db = g.db;
   std::array<int, 2> finalist{kNoClub, kNoClub};
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     if (db.playoff_from_team(t) != kTitleCode || db.grid_team.num(TeamCol::turno, t) != 2) continue;
     const double block = db.grid_team.num(TeamCol::blocco, t);
     if (block != 1 && block != 2) continue;
     if (points(db, t) == 4) {
       db.grid_team.set(TeamCol::turno, t, 3.0);
       db.grid_team.set(TeamCol::ptiplayoff, t, 0.0);
-      finalist[static_cast<int>(block) - 1] = t;
+      finalist[to_int(block) - 1] = t;
     } else if (points(db, t) == 2) {
       clear_out(db, t);
     }
   }
   const int user = row_of(db.squadra_id);
-  if (db.grid_team.in_range(0, user) && user < static_cast<int>(db.tot_team) &&
+  if (db.grid_team.in_range(0, user) && user < count_of(db.tot_team) &&
       db.playoff_from_team(user) != 0)
     round_news(g, user, 3);
   if (finalist[0] == kNoClub || finalist[1] == kNoClub) return;  // an empty final place
@@ -417,7 +417,7 @@ void Playoff_Fine_A(Game& g) {
   bool user_champion = false, captain_champion = false;
   const double captain_club =
       db.grid_player.in_range(0, 11) ? db.team_from_player(11) : static_cast<double>(kNoClub);
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     if (db.playoff_from_team(t) != kTitleCode || db.grid_team.num(TeamCol::turno, t) != 3) continue;
     if (points(db, t) == 2) {
       db.grid_team.set(TeamCol::diritto, t, 1.0);
@@ -451,13 +451,13 @@ void Playoff_Fine_A(Game& g) {
 }
 
 void Playoff_Fine_Fine(Game& g) {
-  for (int t = 0; t < static_cast<int>(g.db.tot_team); ++t) clear_series(g.db, t);
+  for (int t = 0; t < count_of(g.db.tot_team); ++t) clear_series(g.db, t);
 }
 
 void Riscatta_Avversari(Game& g) {
   Db& db = g.db;
   db.PENALIZ += 0.01;
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     if (t == db.squadra_id || db.champ_from_team(t) != kLeagueA) continue;
     db.grid_team.add(TeamCol::finanze, t, 1000000);
     db.grid_team.add(TeamCol::tetto, t, 80000);
@@ -474,7 +474,7 @@ std::vector<std::string> Controllo_Remoto_Match(const Game& g) {
   for (int champ = 0; champ < 6; ++champ) {
     std::ostringstream out;
     out << db.grid_champ.str(ChampCol::name, champ) << "#";
-    for (int m = 0; m < static_cast<int>(db.tot_match); ++m) {
+    for (int m = 0; m < count_of(db.tot_match); ++m) {
       if (db.champ_from_match(m) != champ) continue;
       const MatchTable& f = db.grid_match;
       int home = row_of(f.num(MatchCol::casa, m)), away = row_of(f.num(MatchCol::ospiti, m));

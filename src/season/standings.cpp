@@ -29,7 +29,7 @@ std::vector<int> rank(const std::vector<int>& ids, Key1 key1, Key2 key2) {
 void Ordina_Classifica(Game& g, int champ) {
   Db& db = g.db;
   std::vector<int> members;
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t)
+  for (int t = 0; t < count_of(db.tot_team); ++t)
     if (db.champ_from_team(t) == champ) members.push_back(t);
   std::vector<int> order = rank(
       members, [&](int t) { return db.pti_from_team(t); },
@@ -41,7 +41,7 @@ void Ordina_Classifica(Game& g, int champ) {
 void Ordina_Ranking(Game& g) {
   Db& db = g.db;
   std::vector<int> coaches;
-  for (int c = 0; c < static_cast<int>(db.tot_coach); ++c) coaches.push_back(c);
+  for (int c = 0; c < count_of(db.tot_coach); ++c) coaches.push_back(c);
   std::vector<int> order = rank(
       coaches, [&](int c) { return db.ab_from_coach(c); },
       [&](int c) { return db.grid_coach.num(CoachCol::level, c); });

@@ -84,7 +84,7 @@ void file_entry_news(Game& g) {
 void stage(Game& g, const Stage& s) {
   Db& db = g.db;
   std::vector<int> q;
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     if (db.playoff_from_team(t) == kCode && db.ptiplayoff_from_team(t) == s.points) {
       q.push_back(t);
       db.grid_team.add(TeamCol::finanze, t, s.refund);
@@ -110,7 +110,7 @@ void Generazione_Cale_CoppaGenerale(Game& g) {
     db.grid_team.set(TeamCol::playoff, user, kCode);
   }
   int reserve = kNoClub;
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     if (t == user) continue;
     double champ = db.champ_from_team(t), pos = db.pos_from_team(t);
     if (champ == kReserveChamp && pos == kReservePlace) {
@@ -119,7 +119,7 @@ void Generazione_Cale_CoppaGenerale(Game& g) {
     }
     for (const Entry& e : kEntries) {
       if (champ == e.champ && pos >= 1 && pos <= e.places) {
-        slot[e.first_slot + static_cast<int>(pos) - 1] = t;
+        slot[e.first_slot + to_int(pos) - 1] = t;
         db.grid_team.set(TeamCol::playoff, t, kCode);
       }
     }
@@ -146,14 +146,14 @@ void Finale_CoppaGenerale(Game& g) { stage(g, kStages[4]); }
 
 void Fine_CoppaGenerale(Game& g) {
   Db& db = g.db;
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     if (db.playoff_from_team(t) == kCode && db.ptiplayoff_from_team(t) == 12) {
       reward_cup_winner(g, t, kPrize);
       file_winner_news(g, t, kName, kPrize, kLinkUniversalCup);
       break;
     }
   }
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     db.grid_team.set(TeamCol::playoff, t, 0.0);
     db.grid_team.set(TeamCol::ptiplayoff, t, 0.0);
   }

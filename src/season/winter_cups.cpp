@@ -134,10 +134,10 @@ void draw(Game& g, const WinterCup& cup) {
   Db& db = g.db;
   std::array<int, 17> slot;
   slot.fill(kNoClub);
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     double champ = db.champ_from_team(t), pos = db.pos_from_team(t);
     if (pos < 1 || pos > 8) continue;
-    int p = static_cast<int>(pos);
+    int p = to_int(pos);
     if (champ == cup.first_league) {
       slot[p] = t;
     } else if (champ == cup.second_league) {
@@ -162,7 +162,7 @@ void stage(Game& g, const WinterCup& cup, const Stage& s) {
   Db& db = g.db;
   std::vector<int> q;
   const double refund = cup.refunds[s.refund];
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     if (db.playoff_from_team(t) == cup.code && db.ptiplayoff_from_team(t) == s.points) {
       q.push_back(t);
       db.grid_team.add(TeamCol::finanze, t, refund);
@@ -182,7 +182,7 @@ void stage(Game& g, const WinterCup& cup, const Stage& s) {
 
 void close(Game& g, const WinterCup& cup) {
   Db& db = g.db;
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     if (db.playoff_from_team(t) == cup.code && db.ptiplayoff_from_team(t) == 8) {
       reward_cup_winner(g, t, cup.prize);
       file_winner_news(g, t, cup.name, cup.prize, cup.emblem);
@@ -192,7 +192,7 @@ void close(Game& g, const WinterCup& cup) {
 }
 
 void clear_knockout_columns(Db& db) {
-  for (int t = 0; t < static_cast<int>(db.tot_team); ++t) {
+  for (int t = 0; t < count_of(db.tot_team); ++t) {
     db.grid_team.set(TeamCol::playoff, t, 0.0);
     db.grid_team.set(TeamCol::ptiplayoff, t, 0.0);
   }

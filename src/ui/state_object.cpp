@@ -19,7 +19,7 @@ void StateObject::on_key_held(Key k) {
   // Developer keys; a release build has none.
   switch (k) {
     case Key::Z:
-      for (int id = 0; id < static_cast<int>(g_.db.tot_player); ++id)
+      for (int id = 0; id < count_of(g_.db.tot_player); ++id)
         if (!g_.db.grid_player.at(static_cast<int>(PlayerCol::surname), id).is_text())
           show_system_message(
               g_, "il giocatore con id " + std::to_string(id) + " ha un cognome numerico!!!");

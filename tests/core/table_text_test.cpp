@@ -1,6 +1,7 @@
 #include "core/table_text.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <string>
 
@@ -58,9 +59,27 @@ TEST(TableText, RefusesAnythingNotWrittenWhole) {
       "TBL1 1 1|s9:ab",
       "TBL1 1 1|s-1:",
       "TBL2 1 1|n1;",
+      "TBL1 256 2000000|n0;",
+      "TBL1 2 2|n0;n0;n0;",  // four cells cannot fit in nine characters
   };
   for (const std::string& c : cases) EXPECT_FALSE(table_from_text(c)) << c;
   EXPECT_TRUE(table_from_text(good));
+}
+
+long peak_rss_kb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+// A header that claims far more cells than the text could hold reserves nothing for them:
+// 15 million cells would take about 250 MB, the text itself is 30 MB.
+TEST(TableText, AHeaderClaimingMoreThanTheTextHoldsReservesNothing) {
+  std::string text = "TBL1 256 60000|n0;";
+  text.append(30u << 20, 'x');
+  const long before = peak_rss_kb();
+  EXPECT_FALSE(table_from_text(text));
+  EXPECT_LT(peak_rss_kb() - before, 100 * 1024);
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ TEST_F(SettingsStoreTest, MissingFileAndMissingKeysGiveTheDefaults) {
   EXPECT_EQ(store.read_real("db", "coachname", 5), 5) << "a text is not a number";
   EXPECT_EQ(store.read_real("db", "odd", 5), 5);
   EXPECT_EQ(store.read_string("db", "lang", ""), "2");
+  // A reader that must know: missing and malformed read as nothing, not as a default.
+  EXPECT_EQ(store.read_number("db", "lang"), 2.0);
+  EXPECT_FALSE(store.read_number("db", "odd"));
+  EXPECT_FALSE(store.read_number("db", "coachname"));
+  EXPECT_FALSE(store.read_number("db", "i6"));
+  EXPECT_EQ(store.read_text("db", "coachname"), "Aldo");
+  EXPECT_FALSE(store.read_text("db", "i6"));
 }
 
 TEST_F(SettingsStoreTest, WritingKeepsEveryOtherKeyAndSection) {
@@ -222,27 +229,27 @@ TEST(SettingsNumberForm, WholeNumbersArePlainDigits) {
 TEST_F(SettingsStoreTest, FailedWriteReportsAndLeavesTheOldFileWhole) {
   const std::string old = "[save]\nroom = 4\n[db]\nlang = 1\n";
   put_bytes(ini_, old);
-  // Running as root ignores permission bits; a folder where the temp file must go
-  // makes the write fail for real.
-  fs::create_directory(ini_ + ".tmp");
-  put_bytes(ini_ + ".tmp/keep", "x");
-
   SettingsStore store;
   ASSERT_TRUE(store.open(ini_).ok());
   store.write_real("save", "room", 9);
-  FileStatus status = store.commit();
-  EXPECT_EQ(status.error, FileError::kWriteFailed);
-  EXPECT_FALSE(status.detail.empty());
+  store.write_string("db", "big", std::string(4096, 'x'));
+  {
+    // Running as root ignores permission bits; a size limit makes the write fail for real.
+    testing::FileSizeLimit limit(1024);
+    FileStatus status = store.commit();
+    EXPECT_EQ(status.error, FileError::kWriteFailed);
+    EXPECT_FALSE(status.detail.empty());
+  }
   EXPECT_EQ(bytes_of(ini_), old);
 
   // The writes are still held: once the way is clear the same store saves.
-  fs::remove_all(ini_ + ".tmp");
   ASSERT_TRUE(store.commit().ok());
   SettingsStore again;
   ASSERT_TRUE(again.open(ini_).ok());
   EXPECT_EQ(again.read_real("save", "room", 0), 9);
   EXPECT_EQ(again.read_real("db", "lang", 0), 1);
-  EXPECT_FALSE(fs::exists(ini_ + ".tmp"));
+  for (const auto& e : fs::directory_iterator(dir_.path()))
+    EXPECT_EQ(e.path().filename(), "save.ini") << "a temp file was left behind";
 }
 
 TEST_F(SettingsStoreTest, FolderThatIsAFileFailsTheWrite) {

@@ -1,10 +1,13 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "test_support.h"
 
@@ -75,36 +78,78 @@ TEST(TextFile, LineWithALineBreakIsRefusedAndNothingWritten) {
   EXPECT_EQ(bytes_of(path), "old\r\n");
 }
 
+// Only the file itself stands in the folder: no temp was left behind.
+void expect_only(const testing::TempDir& dir, std::initializer_list<std::string> names) {
+  std::vector<std::string> found;
+  for (const auto& e : fs::directory_iterator(dir.path())) found.push_back(e.path().filename());
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> want(names);
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(found, want);
+}
+
 TEST(AtomicWrite, FailureLeavesTheOldFileWholeAndNoTemp) {
   testing::TempDir dir;
   const std::string path = dir.file("names.txt");
   put_bytes(path, "old\r\n");
-  // A folder with content at the temp name: as root nothing else would stop the write.
-  fs::create_directory(path + ".tmp");
-  put_bytes(path + ".tmp/keep", "x");
-  EXPECT_EQ(write_lines(path, {"new"}).error, FileError::kWriteFailed);
+  {
+    // As root no permission bit stops a write; a size limit does, as a full disk would.
+    testing::FileSizeLimit limit(16);
+    EXPECT_EQ(write_lines(path, {"a line longer than sixteen bytes"}).error,
+              FileError::kWriteFailed);
+  }
   EXPECT_EQ(bytes_of(path), "old\r\n");
+  expect_only(dir, {"names.txt"});
 
   // The target itself a folder: the rename fails, and the temp is cleaned up.
-  fs::remove_all(path + ".tmp");
   const std::string folder = dir.file("folder");
   fs::create_directory(folder);
   put_bytes(folder + "/inside", "x");
   EXPECT_EQ(write_file_atomically(folder, "data").error, FileError::kWriteFailed);
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_FALSE(fs::exists(folder + ".tmp"));
+  expect_only(dir, {"names.txt", "folder"});
 }
 
-TEST(AtomicWrite, StaleTempIsReplacedAndALinkThereIsNotFollowed) {
+TEST(AtomicWrite, ALinkAtTheNameOrBesideItIsNeverWrittenThrough) {
   testing::TempDir dir;
   const std::string path = dir.file("save.ini");
   const std::string victim = dir.file("victim");
   put_bytes(victim, "untouched");
-  fs::create_symlink(victim, path + ".tmp");
+  fs::create_symlink(victim, path + ".tmp");  // where a temp of a fixed name would go
   ASSERT_TRUE(write_file_atomically(path, "fresh").ok());
   EXPECT_EQ(bytes_of(path), "fresh");
   EXPECT_EQ(bytes_of(victim), "untouched");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+
+  // A link at the name itself is replaced by the new file, not followed.
+  fs::remove(path);
+  fs::create_symlink(victim, path);
+  ASSERT_TRUE(write_file_atomically(path, "fresh again").ok());
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(path)));
+  EXPECT_EQ(bytes_of(path), "fresh again");
+  EXPECT_EQ(bytes_of(victim), "untouched");
+}
+
+// Writers at the same time, in threads: each uses a temp of its own, so every write succeeds
+// and reports its own bytes, and the file always holds one writer's bytes whole.
+TEST(AtomicWrite, ConcurrentWritersEachWriteTheirOwnTemp) {
+  testing::TempDir dir;
+  const std::string path = dir.file("save.ini");
+  constexpr int kWriters = 8;
+  std::vector<std::string> contents;
+  for (int i = 0; i < kWriters; ++i)
+    contents.push_back(std::string(200000, static_cast<char>('a' + i)));
+  std::vector<int> failures(kWriters, 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kWriters; ++i)
+    threads.emplace_back([&, i] {
+      for (int round = 0; round < 20; ++round)
+        failures[i] += !write_file_atomically(path, contents[i]).ok();
+    });
+  for (std::thread& t : threads) t.join();
+  for (int i = 0; i < kWriters; ++i) EXPECT_EQ(failures[i], 0) << "writer " << i;
+  const std::string final_bytes = bytes_of(path);
+  EXPECT_NE(std::find(contents.begin(), contents.end(), final_bytes), contents.end());
+  expect_only(dir, {"save.ini"});
 }
 
 TEST(AtomicWrite, WorksWithABareFileNameInTheWorkingFolder) {
@@ -116,11 +161,24 @@ TEST(AtomicWrite, WorksWithABareFileNameInTheWorkingFolder) {
   EXPECT_EQ(bytes, "[rate]\n");
 }
 
-TEST(AtomicWrite, DirectoryIsNotReadAsAFile) {
+// A folder, a pipe (that no writer will ever open), a device or a link is refused at once.
+TEST(ReadWholeFile, OnlyARegularFileIsReadAndNothingBlocks) {
   testing::TempDir dir;
-  std::string bytes = "stale";
-  EXPECT_EQ(read_whole_file(dir.path().string(), bytes).error, FileError::kReadFailed);
-  EXPECT_TRUE(bytes.empty());
+  const std::string fifo = dir.file("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string real = dir.file("real");
+  put_bytes(real, "bytes");
+  const std::string link = dir.file("link");
+  fs::create_symlink(real, link);
+  for (const std::string& path : {dir.path().string(), fifo, std::string("/dev/zero"), link}) {
+    std::string bytes = "stale";
+    EXPECT_EQ(read_whole_file(path, bytes).error, FileError::kReadFailed) << path;
+    EXPECT_TRUE(bytes.empty()) << path;
+  }
+  std::string bytes;
+  ASSERT_TRUE(read_whole_file(real, bytes).ok());
+  EXPECT_EQ(bytes, "bytes");
+  EXPECT_EQ(read_whole_file(real, bytes, 4).error, FileError::kReadFailed) << "too large";
 }
 
 }  // namespace

@@ -12,21 +12,13 @@
 #include "season/standings.h"
 #include "season/summer_cup.h"
 #include "season/winter_cups.h"
+#include "career_support.h"
 #include "test_support.h"
 
 namespace tarvolin {
 namespace {
 
-// A new seed-world career at a club, its matches simulated: the career start has drawn the six
-// league calendars and the summer cup's first round.
-void start_season(Game& g, uint64_t seed, int club) {
-  g.rng.set_fixed_seed(seed);
-  Create_Db(g);
-  New_Career_Load(g);
-  g.db.squadra_id = club;
-  g.db.simulazione = 1;
-  Inizio_Partita(g);
-}
+using testing::start_season;
 
 TEST(SeasonPlay, EveryLeagueGameIsBookedAndTheStandingsAddUp) {
   testing::TempDir dir;

@@ -43,6 +43,18 @@ std::optional<long> whole_number(const char* s, long lo, long hi) {
   return v;
 }
 
+// The coach form keeps at most 18 characters of each name; the driver types them the same way.
+std::string as_typed(const char* name) {
+  std::string out;
+  int characters = 0;
+  for (const char* p = name; *p; ++p) {
+    const bool starts = (static_cast<unsigned char>(*p) & 0xC0) != 0x80;
+    if (starts && ++characters > 18) break;
+    out += *p;
+  }
+  return out;
+}
+
 std::optional<Options> parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -58,8 +70,8 @@ std::optional<Options> parse(int argc, char** argv) {
       const char* f = next();
       const char* l = next();
       if (!f || !l) return std::nullopt;
-      o.first = f;
-      o.last = l;
+      o.first = as_typed(f);
+      o.last = as_typed(l);
     } else if (a == "--club") {
       const char* v = next();
       auto n = v ? whole_number(v, 0, 91) : std::nullopt;

@@ -31,17 +31,17 @@ constexpr Text3 kPanelHeader{"###Results from other courts##", "###Risultati dag
 
 void altro_match::opened() {
   init_match_state(g_, st_, row_of(g_.db.selected[4]));
-  set_timer(kFirstTimer, static_cast<int>(st_.corr));
+  set_timer(kFirstTimer, to_int(st_.corr));
 }
 
 void altro_match::on_timer(int k) {
   if (k == kFirstTimer) {
-    set_timer(kMatchTimer, static_cast<int>(st_.corr));
+    set_timer(kMatchTimer, to_int(st_.corr));
     return;
   }
   if (k != kMatchTimer) return;
   if (!Gioca_Fino_Al_Termine(g_, st_)) {  // level: an overtime after one more period
-    set_timer(kMatchTimer, static_cast<int>(st_.corr));
+    set_timer(kMatchTimer, to_int(st_.corr));
     return;
   }
   BoxScoreSnapshot snapshot;

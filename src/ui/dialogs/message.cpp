@@ -71,7 +71,7 @@ MessageLink link1_of(const Game& g, double ref1) {
     if (c >= db.tot_coach || c >= db.grid_coach.height()) return l;
     l.kind = MessageLink::Kind::Coach;
     l.id = static_cast<long long>(c);
-    l.picture = c == db.id_allenatore ? static_cast<int>(db.coachface) : art::coach_face(l.id);
+    l.picture = c == db.id_allenatore ? to_int(db.coachface) : art::coach_face(l.id);
     l.caption = "COACH " + short_name(db.grid_coach.str(CoachCol::surname, static_cast<int>(l.id)),
                                       db.grid_coach.str(CoachCol::name, static_cast<int>(l.id)));
     return l;
