@@ -51,6 +51,7 @@ class PlayerChecker {
   void players(const std::vector<Before>& before) {
     const Db& db = c_.g.db;
     const bool june_30 = db.giorno_curr == 30 && db.mese_curr == 6;
+    int veterans_gone = 0, rows_renewed = 0;
     for (int id = 0; id < static_cast<int>(db.tot_player); ++id) {
       for (PlayerCol col = PlayerCol::tirolibero; col <= PlayerCol::intuito;
            col = static_cast<PlayerCol>(static_cast<int>(col) + 1)) {
@@ -63,16 +64,26 @@ class PlayerChecker {
           << date() << " player " << id << " code " << inj << " outside a match";
       if (id >= static_cast<int>(before.size())) continue;
       const Before& b = before[id];
-      const bool regenerated =
-          db.born_from_player(id) != b.born || db.name_from_player(id) != b.name;
-      if (regenerated && b.veteran) {
-        ++retirements;
-        ASSERT_TRUE(june_30) << date() << " player " << id << " retired";
+      if (regenerated(b, id)) {
+        veterans_gone += b.veteran;
+        ++rows_renewed;
+        continue;
       }
-      if (regenerated) continue;
       ASSERT_LE(db.potenziale_from_player(id), b.potential) << date() << " player " << id;
       developments += db.potenziale_from_player(id) < b.potential;
     }
+    // Retirements make veterans' rows young free agents on 30 June; on any other day a row is
+    // made anew only by a rare death.
+    if (june_30) {
+      retirements += veterans_gone;
+    } else {
+      ASSERT_LE(rows_renewed, 1) << date() << ": rows made anew off 30 June";
+    }
+  }
+
+  bool regenerated(const Before& b, int id) const {
+    const Db& db = c_.g.db;
+    return db.born_from_player(id) != b.born || db.name_from_player(id) != b.name;
   }
 
   void clubs(const std::vector<Before>& before) {
@@ -85,16 +96,20 @@ class PlayerChecker {
     for (int t = 0; t < 92; ++t)
       ASSERT_EQ(db.numgioc_from_team(t), count[t]) << date() << " club " << t;
     // The pass rebuilds the bill from the players it visits: one whose contract ran out in it,
-    // or who retired after it, still counts today.
+    // or who retired after it on 30 June, still counts today, unless a sale has had the bill
+    // recounted since.
     const double user = db.squadra_id;
+    const bool june_30 = db.giorno_curr == 30 && db.mese_curr == 6;
     double leavers = 0;
     for (int id = 0; id < static_cast<int>(before.size()); ++id) {
-      if (before[id].club != user || db.team_from_player(id) == user) continue;
-      const bool regenerated = db.born_from_player(id) != before[id].born;
-      if (before[id].days <= 1) ++expiries;
-      if (before[id].days <= 1 || regenerated) leavers += before[id].salary;
+      const Before& b = before[id];
+      if (b.club != user || db.team_from_player(id) == user) continue;
+      if (b.days <= 1) ++expiries;
+      if (b.days <= 1 || (june_30 && regenerated(b, id))) leavers += b.salary;
     }
-    ASSERT_EQ(db.stip_from_team(user), club_wage_sum(db, user) + leavers) << date();
+    const double bill = db.stip_from_team(user), sum = club_wage_sum(db, user);
+    ASSERT_TRUE(bill == sum || (leavers > 0 && bill == sum + leavers))
+        << date() << ": bill " << bill << ", salaries " << sum << ", leavers " << leavers;
   }
 
   sim::Career& c_;
