@@ -10,4 +10,7 @@ namespace tarvolin {
 // an empty list, leaves it unchanged.
 void Elimina_Selezionati(Game& g, double player);
 
+// Whether the player is one of the user's favourites.
+bool is_favourite(const Db& db, double player);
+
 }  // namespace tarvolin

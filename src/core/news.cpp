@@ -28,10 +28,31 @@ void Crea_News(Game& g, std::string title, std::string text, double day, double 
   t.set(NewCol::rif2, row, rif2);
 }
 
+std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string out;
+  out.reserve(pattern.size() + 32);
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const size_t k = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '0') : 10;
+    if (pattern[i] == '{' && k < values.size() && i + 2 < pattern.size() && pattern[i + 2] == '}') {
+      out += values.begin()[k];
+      i += 2;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
 void news_today(Game& g, std::string title, std::string text, double rif1, double rif2) {
   const Db& db = g.db;
   Crea_News(g, std::move(title), std::move(text), db.giorno_curr, db.mese_curr, db.anno_curr, rif1,
             rif2);
+}
+
+void news_today(Game& g, const NewsText& text, std::initializer_list<std::string_view> values,
+                double rif1, double rif2) {
+  const int l = language_index(g.db);
+  news_today(g, fill_in(text.title[l], values), fill_in(text.body[l], values), rif1, rif2);
 }
 
 void Archivia(Game& g) {

@@ -2,7 +2,9 @@
 // screen and aged once a day.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/game.h"
 
@@ -41,8 +43,21 @@ inline const char* by_language(const Db& db, const char* en, const char* it, con
   return texts[language_index(db)];
 }
 
+// A text of the current language with values put in: "{0}" .. "{9}" stand for the values in
+// order, read in one pass, so a value that holds braces is put in as it stands.
+std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values);
+
 // Files an item dated today.
 void news_today(Game& g, std::string title, std::string text, double rif1, double rif2);
+
+// An item's title and body in English, Italian and Spanish, with "{0}" .. "{9}" for values.
+struct NewsText {
+  const char* title[3];
+  const char* body[3];
+};
+// Files it dated today in the current language, the values put in.
+void news_today(Game& g, const NewsText& text, std::initializer_list<std::string_view> values,
+                double rif1, double rif2);
 
 // Appends one item at row tot_news: new today, not archived, unread, with the
 // date and the two links as given. Texts are already in the current language.

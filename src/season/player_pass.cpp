@@ -1,8 +1,267 @@
 #include "season/player_pass.h"
 
-namespace tarvolin {
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
-// Still to be built; the daily tick already calls each on its day.
-void Script_Accorpato(Game&) {}
+#include "core/favourites.h"
+#include "core/news.h"
+#include "platform/rounding.h"
+#include "season/contracts.h"
+#include "season/player_development.h"
+
+namespace tarvolin {
+namespace {
+
+// The players who may develop today: fifteen draws among the available ones, repeats allowed.
+class DevelopmentSet {
+ public:
+  static constexpr int kDraws = 15;
+  // A draw names a row at random and is made again until the row is an available player. The
+  // tries are bounded so a world with nobody available leaves the draw empty instead of hanging.
+  static constexpr int kTries = 4096;
+
+  explicit DevelopmentSet(Game& g) {
+    const Db& db = g.db;
+    for (int k = 0; k < kDraws; ++k) {
+      for (int t = 0; t < kTries; ++t) {
+        const int id = row_of(g.rng.random_round(db.tot_player));
+        if (id >= 0 && id < count_of(db.tot_player) && db.inj_from_player(id) == kAvailable) {
+          ids_[n_++] = id;
+          break;
+        }
+      }
+    }
+    std::sort(ids_.begin(), ids_.begin() + n_);
+  }
+  // For rows asked in ascending order, as the pass visits them: one step along the sorted ids.
+  bool next_is(int id) {
+    while (at_ < n_ && ids_[at_] < id) ++at_;
+    return at_ < n_ && ids_[at_] == id;
+  }
+
+ private:
+  std::array<int, kDraws> ids_{};
+  int n_ = 0, at_ = 0;
+};
+
+bool is_injury(double code) { return code >= 0 && code < Db::tot_infortunio; }
+
+// Surnames the name lists once spoiled: the one word, and any name opened by U+F000. Read in
+// place: every row is looked at every day.
+bool spoiled_surname(const Db& db, int id) {
+  const std::string_view s = db.grid_player.at(PlayerCol::surname, id).raw_text();
+  return s == "Pertlunor" || s.starts_with("\xEF\x80\x80");
+}
+
+// {0} first name, {1} club.
+constexpr NewsText kRepairedInClub = {
+    {"{0} Tolquenzi changed his surname!", "{0} Tolquenzi cambia cognome!",
+     "{0} Tolquenzi cambia su apellido!"},
+    {"{0} Tolquenzi, of {1}, just changed his surname at the General Register Office. He says "
+     "his new surname 'Tolquenzi' is better and that the old one was so horrible that people "
+     "couldn't even pronounce it",
+     "{0} Tolquenzi, del {1}, ha appena cambiato cognome all'anagrafe. Dice che il nuovo cognome "
+     "'Tolquenzi' è migliore e che il vecchio era così orribile che nessuno riusciva nemmeno a "
+     "pronunciarlo",
+     "{0} Tolquenzi, de {1}, acaba de cambiar su apellido en el Registro Civil. Dice que su nuevo "
+     "apellido 'Tolquenzi' es mejor y que el viejo era tan horrible que nadie podia ni "
+     "pronunciarlo"}};
+constexpr NewsText kRepairedFree = {
+    {"{0} Tolquenzi changed his surname!", "{0} Tolquenzi cambia cognome!",
+     "{0} Tolquenzi cambia su apellido!"},
+    {"{0} Tolquenzi, of free agents list, just changed his surname at the General Register "
+     "Office. He says his new surname 'Tolquenzi' is better and that the old one was so horrible "
+     "that people couldn't even pronounce it",
+     "{0} Tolquenzi, svincolato, ha appena cambiato cognome all'anagrafe. Dice che il nuovo "
+     "cognome 'Tolquenzi' è migliore e che il vecchio era così orribile che nessuno riusciva "
+     "nemmeno a pronunciarlo",
+     "{0} Tolquenzi, agente libre, acaba de cambiar su apellido en el Registro Civil. Dice que su "
+     "nuevo apellido 'Tolquenzi' es mejor y que el viejo era tan horrible que nadie podia ni "
+     "pronunciarlo"}};
+
+// {0} surname, {1} injury.
+constexpr NewsText kHealed = {
+    {"{0} came back to full time training", "{0} ha ripreso ad allenarsi con i compagni",
+     "{0} vuelve a entrenarse con los companeros"},
+    {"{0} came back to full time training after his injury: {1}.",
+     "{0} è tornato ad allenarsi con la squadra dopo l'infortunio: {1}.",
+     "{0} ha vuelto a entrenarse con el equipo despues de su lesion: {1}."}};
+
+// {0} surname, {1} surname and first name, {2} days, {3} injury, {4} club.
+constexpr NewsText kInjured = {{"{0} injured", "{0} fuori per infortunio", "{0} fuera por lesion"},
+                               {"{1} will stay out for about {2} days because his injury: {3}",
+                                "{1} resterà fuori per circa {2} giorni per il suo infortunio: {3}",
+                                "{1} estara fuera unos {2} dias por su lesion: {3}"}};
+constexpr NewsText kRumours[3] = {
+    {{"{0}'s injury hits {4}!", "L'infortunio di {0} colpisce {4}!",
+      "Duro golpe para {4}: se lesiona {0}!"},
+     {"{1} will stay out for about {2} days because  of his injury: {3}.##Fans of {4} hope see "
+      "him soon on court.",
+      "{1} resterà fuori per circa {2} giorni per il suo infortunio: {3}.##I tifosi di {4} "
+      "sperano di rivederlo presto in campo.",
+      "{1} estara fuera unos {2} dias por su lesion: {3}.##Los aficionados de {4} esperan verlo "
+      "pronto en la cancha."}},
+    {{"Out for injury {0} from {4}", "Fuori per infortunio {0} di {4}",
+      "Fuera por lesion {0} di {4}"},
+     {"{1} won't be able to play for about {2} days because  of his injury: {3}.##Fans of {4} "
+      "will be waiting his return anxiously.",
+      "{1} non potrà giocare per circa {2} giorni per il suo infortunio: {3}.##I tifosi di {4} "
+      "aspettano con ansia il suo ritorno.",
+      "{1} no podra jugar durante unos {2} dias por su lesion: {3}.##Los aficionados de {4} "
+      "esperan su regreso con ansiedad."}},
+    {{"{0} injured, from {4}", "Si infortuna {0}, giocatore di {4}",
+      "Se lesiona {0}, jugador de {4}"},
+     {"{1} will not see the court for about {2} days because of  his injury: {3}.##Fans of {4} "
+      "wait his absence doesn't affect the Team too much.",
+      "{1} non vedrà il campo per circa {2} giorni per il suo infortunio: {3}.##I tifosi di {4} "
+      "sperano che la sua assenza non pesi troppo sulla squadra.",
+      "{1} no pisara la cancha durante unos {2} dias por su lesion: {3}.##Los aficionados de {4} "
+      "esperan que su ausencia no afecte demasiado al equipo."}}};
+
+// {0} surname.
+constexpr NewsText kBanOver = {
+    {"{0} came back to full time training after disqualification", "{0} rientra dopo la squalifica",
+     "{0} regresa despues de la descalificacion"},
+    {"{0} came back to full time training, after his disqualification for disciplinaries "
+     "reasons.",
+     "{0} è tornato ad allenarsi con la squadra, dopo la squalifica per motivi disciplinari.",
+     "{0} ha vuelto a entrenarse con el equipo, despues de su descalificacion por motivos "
+     "disciplinarios."}};
+
+void repair_surname(Game& g, int id, double club) {
+  Db& db = g.db;
+  db.grid_player.set(PlayerCol::surname, id, "Tolquenzi");
+  const std::string f = db.name_from_player(id);
+  if (club == kNoClub) {
+    news_today(g, kRepairedFree, {f}, id, kLinkFreeAgents);
+  } else {
+    news_today(g, kRepairedInClub, {f, db.name_from_team(club)}, id, club);
+  }
+}
+
+std::string injury_name(const Db& db, double kind) {
+  return db.grid_inj.str(InjCol::name, row_of(kind));
+}
+
+bool fit_or_banned(const Db& db, int id) {
+  const double code = db.inj_from_player(id);
+  return code == kAvailable || code == kSuspended;
+}
+
+// An injury counted down a day, or healed. A match-only mark left behind outside a match is no
+// injury: it becomes available with no days.
+void injury_countdown(Game& g, int id, double club) {
+  Db& db = g.db;
+  PlayerTable& p = db.grid_player;
+  const double code = db.inj_from_player(id);
+  const double days = p.num(PlayerCol::dd_inj, id);
+  if (is_injury(code) && days > 1) {
+    p.set(PlayerCol::dd_inj, id, days - 1);
+    return;
+  }
+  p.set(PlayerCol::inj, id, static_cast<double>(kAvailable));
+  p.set(PlayerCol::dd_inj, id, 0.0);
+  if (is_injury(code) && club == db.squadra_id)
+    news_today(g, kHealed, {db.surname_from_player(id), injury_name(db, code)}, id, club);
+}
+
+// One chance in 300 a day for an available player. The user hears of his own; another club's
+// is talked about when it is long for a good player, or when he is one of the user's favourites,
+// in three wordings, the middle one twice as likely.
+void new_injury(Game& g, int id, double club) {
+  Db& db = g.db;
+  PlayerTable& p = db.grid_player;
+  if (g.rng.random_round(150) != 0 || db.inj_from_player(id) != kAvailable) return;
+  const double kinds = Db::tot_infortunio;
+  const double kind = g.rng.random_round_in(kinds, 0, kinds - 1);
+  const int row = row_of(kind);
+  const double lo = db.grid_inj.num(InjCol::imin, row);
+  const double hi = db.grid_inj.num(InjCol::imax, row);
+  const double days = lo + g.rng.random_round(hi - lo + 1);
+  p.set(PlayerCol::inj, id, kind);
+  p.set(PlayerCol::dd_inj, id, days);
+  const double cond = p.num(PlayerCol::cond, id) - days - g.rng.random_round(5);
+  p.set(PlayerCol::cond, id, std::max(cond, 1.0));
+  if (club == kNoClub) return;
+  const bool users = club == db.squadra_id;
+  if (!users && !((days > 60 && db.ovr_from_player(id) > 60) || is_favourite(db, id))) return;
+  const NewsText& text =
+      users ? kInjured : kRumours[std::clamp(to_int(g.rng.random_round(2)), 0, 2)];
+  const std::string s = db.surname_from_player(id);
+  news_today(g, text,
+             {s, s + " " + db.name_from_player(id), number_text(days), injury_name(db, kind),
+              db.name_from_team(club)},
+             id, club);
+}
+
+// Returns the code read, which the ban's countdown then goes by.
+double recover_condition(Db& db, int id) {
+  const double code = db.inj_from_player(id), cond = db.cond_from_player(id);
+  if (code == kAvailable && cond < 100)
+    db.grid_player.set(PlayerCol::cond, id, std::min(cond + 10, 100.0));
+  return code;
+}
+
+void suspension_countdown(Game& g, int id, double club) {
+  Db& db = g.db;
+  PlayerTable& p = db.grid_player;
+  const double days = p.num(PlayerCol::dd_inj, id);
+  if (days > 1) {
+    p.set(PlayerCol::dd_inj, id, days - 1);
+    return;
+  }
+  p.set(PlayerCol::inj, id, static_cast<double>(kAvailable));
+  p.set(PlayerCol::dd_inj, id, 0.0);
+  if (club == db.squadra_id)
+    news_today(g, kBanOver, {db.surname_from_player(id)}, id, db.squadra_id);
+}
+
+int player_rows(const Db& db) { return std::min(count_of(db.tot_player), db.grid_player.height()); }
+
+}  // namespace
+
+void Script_Accorpato(Game& g) {
+  Db& db = g.db;
+  g.rng.reseed_from_clock();
+  DevelopmentSet drawn(g);
+  g.rng.reseed_from_clock();
+
+  // Every bill is built afresh from the salaries below.
+  for (int t = 0; t < count_of(db.tot_team); ++t) db.grid_team.set(TeamCol::stip, t, 0.0);
+  const bool day_29 = db.giorno_curr == 29;
+
+  for (int id = 0; id < player_rows(db); ++id) {
+    // His club and age as the visit begins: every step below goes by them.
+    const double club = db.team_from_player(id);
+    const double age = db.age_from_player(id);
+    if (spoiled_surname(db, id)) repair_surname(g, id, club);
+    if (club != kNoClub) {
+      db.grid_team.add(TeamCol::stip, row_of(club), db.stip_from_player(id));
+    } else if (day_29) {
+      db.grid_player.set(PlayerCol::stato, id, 0.0);
+      db.grid_player.set(PlayerCol::prezzo, id, 0.0);
+    }
+    const double decline = age > 31 ? ageing_decline(g, id, age, club) : 0;
+    const Development dev = drawn.next_is(id) ? develop(g, id, age, club) : Development{};
+    if (decline != 0 || dev.d != 0 || dev.d2 != 0) keep_skills_and_rerate(g, id);
+    if (!fit_or_banned(db, id)) injury_countdown(g, id, club);
+    new_injury(g, id, club);
+    if (club != kNoClub) contract_step(g, id);
+    if (recover_condition(db, id) == kSuspended) suspension_countdown(g, id, club);
+  }
+}
+
+void Infortuni(Game& g) {
+  Db& db = g.db;
+  for (int id = 0; id < player_rows(db); ++id)
+    if (!fit_or_banned(db, id)) injury_countdown(g, id, db.team_from_player(id));
+  for (int id = 0; id < player_rows(db); ++id) new_injury(g, id, db.team_from_player(id));
+}
+
+void Riprendi_Condizione(Game& g) {
+  for (int id = 0; id < player_rows(g.db); ++id) recover_condition(g.db, id);
+}
 
 }  // namespace tarvolin

@@ -52,12 +52,15 @@ void Stipendi_Correnti(Game& g) {
   }
 }
 
-void Stipendi_Correnti_Single(Game& g, int club) {
-  Db& db = g.db;
+double club_wage_sum(const Db& db, double club) {
   double bill = 0;
   for (int id = 0; id < count_of(db.tot_player); ++id)
     if (db.team_from_player(id) == club) bill += db.stip_from_player(id);
-  db.grid_team.set(TeamCol::stip, club, bill);
+  return bill;
+}
+
+void Stipendi_Correnti_Single(Game& g, int club) {
+  g.db.grid_team.set(TeamCol::stip, club, club_wage_sum(g.db, club));
 }
 
 void Stipendi_Giocatori(Game& g) {

@@ -9,6 +9,8 @@ namespace tarvolin {
 void Stipendi_Correnti(Game& g);
 // The same for one club (a club row 0..91).
 void Stipendi_Correnti_Single(Game& g, int club);
+// That sum for one club, worked out afresh and not stored.
+double club_wage_sum(const Db& db, double club);
 
 // The 10th of every month, in this order: every club pays its wage bill (news of the user's),
 // the user's coach's salary is raised to his championship's floor, every coach with a club is

@@ -176,6 +176,20 @@ TEST_F(News, RemovalKeepsTheOrderOfWhatStays) {
   EXPECT_EQ(titles().back(), "G");
 }
 
+TEST(NewsTexts, ValuesArePutInOnce) {
+  EXPECT_EQ(fill_in("{1} of {0}!", {"Club20", "Rossi"}), "Rossi of Club20!");
+  // A value holding a mark is not read again; a mark with no value and a stray brace stay.
+  EXPECT_EQ(fill_in("{0} {1} {2} {x} {", {"{1}", "b"}), "{1} b {2} {x} {");
+  EXPECT_EQ(fill_in("{0", {"a"}), "{0");
+  Game g;
+  g.db.language = 1;
+  constexpr NewsText text = {{"T {0}", "I {0}", "S {0}"}, {"b {1}", "c {1}", "d {1}"}};
+  news_today(g, text, {"x", "y"}, 5, 20);
+  EXPECT_EQ(g.db.grid_new.str(NewCol::title, 0), "I x");
+  EXPECT_EQ(g.db.grid_new.str(NewCol::msg, 0), "c y");
+  EXPECT_EQ(g.db.grid_new.num(NewCol::rif2, 0), 20);
+}
+
 TEST_F(News, RowsPastTheCountAreNotAged) {
   today(20, 5, 2018);
   file("kept", 20, 5, 2018);
