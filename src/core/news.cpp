@@ -28,19 +28,41 @@ void Crea_News(Game& g, std::string title, std::string text, double day, double 
   t.set(NewCol::rif2, row, rif2);
 }
 
-std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values) {
+std::string fill_text(std::string_view pattern, std::span<const TextValue> values) {
   std::string out;
-  out.reserve(pattern.size() + 32);
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const size_t k = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '0') : 10;
-    if (pattern[i] == '{' && k < values.size() && i + 2 < pattern.size() && pattern[i + 2] == '}') {
-      out += values.begin()[k];
-      i += 2;
+  out.reserve(pattern.size() + 64);
+  size_t at = 0;
+  while (at < pattern.size()) {
+    const size_t first = pattern.find('{', at);
+    if (first == std::string_view::npos) break;
+    const size_t close = pattern.find('}', first);
+    if (close == std::string_view::npos) break;
+    const size_t open = pattern.rfind('{', close);  // the mark is what the last brace opens
+    out.append(pattern, at, open - at);
+    const std::string_view mark = pattern.substr(open + 1, close - open - 1);
+    const auto v = std::find_if(values.begin(), values.end(),
+                                [&](const auto& kv) { return kv.first == mark; });
+    if (v != values.end()) {
+      out.append(v->second);
     } else {
-      out += pattern[i];
+      out.append(pattern, open, close - open + 1);
     }
+    at = close + 1;
   }
+  out.append(pattern, at, std::string_view::npos);
   return out;
+}
+
+std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  static constexpr std::string_view kMarks[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  TextValue marked[10];
+  size_t n = 0;
+  for (std::string_view v : values) {
+    if (n == 10) break;
+    marked[n] = {kMarks[n], v};
+    ++n;
+  }
+  return fill_text(pattern, std::span<const TextValue>(marked, n));
 }
 
 void news_today(Game& g, std::string title, std::string text, double rif1, double rif2) {
@@ -51,8 +73,8 @@ void news_today(Game& g, std::string title, std::string text, double rif1, doubl
 
 void news_today(Game& g, const NewsText& text, std::initializer_list<std::string_view> values,
                 double rif1, double rif2) {
-  const int l = language_index(g.db);
-  news_today(g, fill_in(text.title[l], values), fill_in(text.body[l], values), rif1, rif2);
+  news_today(g, fill_in(by_language(g.db, text.title), values),
+             fill_in(by_language(g.db, text.body), values), rif1, rif2);
 }
 
 void Archivia(Game& g) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/game.h"
 
@@ -43,8 +45,24 @@ inline const char* by_language(const Db& db, const char* en, const char* it, con
   return texts[language_index(db)];
 }
 
-// A text of the current language with values put in: "{0}" .. "{9}" stand for the values in
-// order, read in one pass, so a value that holds braces is put in as it stands.
+// One text in English, Italian and Spanish.
+struct Texts {
+  const char* en;
+  const char* it;
+  const char* es;
+};
+inline const char* by_language(const Db& db, const Texts& t) {
+  return by_language(db, t.en, t.it, t.es);
+}
+
+// A text with its "{name}" marks replaced by the values given, in one pass: a value is never
+// read again for marks, so a typed name holding braces stays as typed. An unknown mark stays.
+using TextValue = std::pair<std::string_view, std::string_view>;  // a mark and its value
+std::string fill_text(std::string_view pattern, std::span<const TextValue> values);
+inline std::string fill_text(std::string_view pattern, std::initializer_list<TextValue> values) {
+  return fill_text(pattern, std::span<const TextValue>(values.begin(), values.size()));
+}
+// The same with the marks "{0}" .. "{9}" standing for the values in order.
 std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // Files an item dated today.
@@ -52,8 +70,8 @@ void news_today(Game& g, std::string title, std::string text, double rif1, doubl
 
 // An item's title and body in English, Italian and Spanish, with "{0}" .. "{9}" for values.
 struct NewsText {
-  const char* title[3];
-  const char* body[3];
+  Texts title;
+  Texts body;
 };
 // Files it dated today in the current language, the values put in.
 void news_today(Game& g, const NewsText& text, std::initializer_list<std::string_view> values,

@@ -31,4 +31,6 @@ void RuntimeScreens::arm_daily_tick(Game&) {
   if (StateObject* state = rt_.find<StateObject>()) state->arm_daily_tick();
 }
 
+void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }
+
 }  // namespace tarvolin
