@@ -634,5 +634,37 @@ TEST_F(RandomStories, OverManyDaysEachStoryComesAtTheRateOfItsDraws) {
               kStoryDays * insult_p * (1 - insult_p), "insults");
 }
 
+// The row of a death or a ban is drawn after a reseed from the clock: with the fixed seed of the
+// tests and the driver the same days give the same deaths and bans, while the game itself,
+// which has no fixed seed, takes the clock's.
+TEST_F(RandomStories, TheReseedBeforeTheRowIsTheFixedSeedsOrTheClocks) {
+  Game again;
+  again.db = g.db;
+  again.rng = g.rng;
+  for (int day = 0; day < 20000; ++day) {
+    Morte(g);
+    Squalifiche_Varie(g);
+    Morte(again);
+    Squalifiche_Varie(again);
+  }
+  EXPECT_GT(news(), base_->db.tot_news) << "some died or were banned";
+  EXPECT_EQ(g.db.grid_player, again.db.grid_player);
+  EXPECT_EQ(g.db.grid_new, again.db.grid_new);
+
+  // Three deaths on the same rolls from the same state, but each row from the clock.
+  std::vector<std::string> first, second;
+  for (std::vector<std::string>* victims : {&first, &second}) {
+    g.db = base_->db;
+    g.rng = base_->rng;
+    g.rng.set_fixed_seed(std::nullopt);
+    for (int k = 0; k < 3; ++k) {
+      g.rng.script_across_reseeds({0.0});
+      Morte(g);
+      victims->push_back(body(news() - 1));
+    }
+  }
+  EXPECT_NE(first, second);
+}
+
 }  // namespace
 }  // namespace tarvolin

@@ -177,5 +177,21 @@ TEST(RandomStoriesOverSeasons, EachKindAsOftenAsItsDrawsAndNamingWhoExists) {
   EXPECT_GT(count.insults.seen, 0);
 }
 
+// Every reseed of a seeded career is the seed's own, so two runs file the same stories.
+TEST(RandomStoriesOverSeasons, ASeededCareerReplaysTheSameStories) {
+  testing::TempDir dir;
+  testing::InDir in(dir.path());
+  sim::Career a(8), b(8);
+  a.start("Aldo", "Verdi", 60);
+  b.start("Aldo", "Verdi", 60);
+  for (int day = 0; day < 90; ++day) {
+    ASSERT_TRUE(a.play_day());
+    ASSERT_TRUE(b.play_day());
+  }
+  EXPECT_GT(a.g.db.tot_news, 0);
+  EXPECT_EQ(a.g.db.grid_new, b.g.db.grid_new);
+  EXPECT_EQ(a.g.db.grid_player, b.g.db.grid_player);
+}
+
 }  // namespace
 }  // namespace tarvolin
