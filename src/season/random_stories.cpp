@@ -44,10 +44,10 @@ void news_of(Game& g, const StoryForm& form, std::initializer_list<StoryField> f
 // A player who dies or is banned takes the user's offers for him with him, with a news item:
 // after a death the row is about to hold a new player, who must not answer them.
 void withdraw_offers(Game& g, int player, bool died, int days) {
+  if (withdraw_pending_offers(g, player) == 0) return;
   const Db& db = g.db;
   const std::string surname = db.surname_from_player(player), sn = surname_name(db, player);
   const std::string d = std::to_string(days);
-  if (withdraw_pending_offers(g, player) == 0) return;
   news_of(g, withdrawn_offer_forms(died).in(language_index(db)),
           {{"surname", surname}, {"SN", sn}, {"days", d}}, died ? kLinkNoPlayer : player,
           db.squadra_id);
