@@ -4,7 +4,7 @@
 
 #include "core/favourites.h"
 #include "core/news.h"
-#include "core/offers.h"
+#include "core/pending_offers.h"
 #include "core/player_generation.h"
 #include "platform/rounding.h"
 #include "season/random_story_texts.h"
