@@ -137,8 +137,10 @@ void Squalifiche_Varie(Game& g) {
              {"days", std::to_string(days)},
              {"reason", ban_reason(reason, lang)}},
             player, club);
-    // His club lets him go; the next recount of the rosters sees him gone.
+    // His club lets him go, and counts one player fewer at once, as after a death: until the
+    // next tick call's recount a stale count would keep the user's roster full or short.
     Rendi_Gioc_Free(g, player);
+    db.grid_team.add(TeamCol::numgioc, row_of(club), -1);
   }
   withdraw_offers(g, player, false, days);
 }

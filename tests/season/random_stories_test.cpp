@@ -55,6 +55,11 @@ class RandomStories : public testing::CareerTest {
     return g.db.name_from_player(id) + " " + g.db.surname_from_player(id);
   }
 
+  int recount(int club) const {
+    int n = 0;
+    for (int id = 0; id < count_of(g.db.tot_player); ++id) n += g.db.team_from_player(id) == club;
+    return n;
+  }
   int news() const { return count_of(g.db.tot_news); }
   std::string title(int i) const { return g.db.grid_new.str(NewCol::title, i); }
   std::string body(int i) const { return g.db.grid_new.str(NewCol::msg, i); }
@@ -147,6 +152,7 @@ TEST_F(RandomStories, ADeadClubPlayerLeavesHisClubAndComesBackAsAYoungFreeAgent)
     EXPECT_EQ(link2(i), kLinkNoClub);
     expect_dated_today(i);
     EXPECT_EQ(g.db.numgioc_from_team(club), players - 1);
+    EXPECT_EQ(g.db.numgioc_from_team(club), recount(club));
     EXPECT_EQ(g.db.team_from_player(victim), kNoClub);
     EXPECT_NE(sn(victim), name);
     EXPECT_GE(g.db.age_from_player(victim), 12);
@@ -309,12 +315,13 @@ TEST_F(RandomStories, TheBansReasonLengthAndNews) {
     EXPECT_EQ(link1(i), player);
     EXPECT_EQ(link2(i), club);
     expect_dated_today(i);
-    // Released, while his old club's count waits for the next recount.
+    // Released, and his old club counts him no more at once.
     EXPECT_EQ(db.team_from_player(player), kNoClub);
     for (PlayerCol col : {PlayerCol::prezzo, PlayerCol::stip, PlayerCol::scadenza,
                           PlayerCol::impegnato, PlayerCol::stato})
       EXPECT_EQ(db.grid_player.num(col, player), 0);
-    EXPECT_EQ(db.numgioc_from_team(club), players);
+    EXPECT_EQ(db.numgioc_from_team(club), players - 1);
+    EXPECT_EQ(db.numgioc_from_team(club), recount(club)) << "as the next recount will have it";
   }
 }
 
