@@ -57,6 +57,17 @@ TARVOLIN_WIDE_LOOP void Mt19937_64::next_block(double* units) {
 }
 
 void Random::reseed_from_clock() {
+  if (script_kept_ && scripted_left() > 0) {
+    std::vector<double> left(script_.begin() + static_cast<std::ptrdiff_t>(script_pos_),
+                             script_.end());
+    reseed_engine();
+    script_across_reseeds(left);
+    return;
+  }
+  reseed_engine();
+}
+
+void Random::reseed_engine() {
   if (fixed_seed_) {
     // splitmix64 of the seed and the count: well spread, and the same on every machine.
     uint64_t z = *fixed_seed_ + reseeds_ * 0x9e3779b97f4a7c15ULL;
@@ -83,12 +94,18 @@ void Random::script(const std::vector<double>& units) {
   if (!script_.empty()) end_ = next_;
 }
 
+void Random::script_across_reseeds(const std::vector<double>& units) {
+  script(units);
+  script_kept_ = true;
+}
+
 double Random::slow_unit() {
   if (script_pos_ < script_.size()) {
     const double u = script_[script_pos_++];
     if (script_pos_ == script_.size()) {
       script_.clear();
       script_pos_ = 0;
+      script_kept_ = false;
       end_ = units_.data() + kBlock;
     }
     return u;

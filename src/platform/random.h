@@ -38,6 +38,7 @@ class Random {
     end_ = units_.data() + (o.end_ - o.units_.data());
     script_ = o.script_;
     script_pos_ = o.script_pos_;
+    script_kept_ = o.script_kept_;
     fixed_seed_ = o.fixed_seed_;
     reseeds_ = o.reseeds_;
     return *this;
@@ -48,6 +49,7 @@ class Random {
     next_ = end_ = units_.data() + kBlock;
     script_.clear();
     script_pos_ = 0;
+    script_kept_ = false;
   }
   // The game reseeds from the clock; a fixed seed, when set, takes its place
   // so that tests and the headless driver replay the same career. The first
@@ -70,6 +72,9 @@ class Random {
   // Tests script the next unit draws (each in [0, 1)); they are used before
   // the engine, in order.
   void script(const std::vector<double>& units);
+  // The same, and a reseed from the clock keeps what is left of these draws instead of
+  // dropping it: for a routine that reseeds between the draws a test wants to choose.
+  void script_across_reseeds(const std::vector<double>& units);
   size_t scripted_left() const { return script_.size() - script_pos_; }
 
   double next_unit() {
@@ -81,6 +86,8 @@ class Random {
   static constexpr int kBlock = Mt19937_64::kStateSize;
   // A scripted draw, or the first of a new block.
   double slow_unit();
+  // The fixed seed's next seed, or the clock's.
+  void reseed_engine();
 
   Mt19937_64 engine_;
   alignas(64) std::array<double, kBlock> units_{};
@@ -91,6 +98,7 @@ class Random {
   double* end_ = next_;
   std::vector<double> script_;
   size_t script_pos_ = 0;
+  bool script_kept_ = false;  // the script outlives reseeds from the clock
   std::optional<uint64_t> fixed_seed_;
   uint64_t reseeds_ = 0;  // reseeds since the fixed seed was set
 };

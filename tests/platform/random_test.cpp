@@ -43,6 +43,24 @@ TEST(RandomTest, ScriptedDrawsGoBeforeTheEngineWithoutSkippingIt) {
   EXPECT_EQ(r.next_unit(), unit_of(e));
 }
 
+// A script made to outlive reseeds is drawn to its end across a reseed from the clock; the
+// reseed itself still happens, and once the script is used up the fixed seed's stream follows.
+TEST(RandomTest, AScriptKeptAcrossReseedsOutlivesThem) {
+  Random r(3);
+  r.set_fixed_seed(11);
+  r.script_across_reseeds({0.125, 0.25, 0.5});
+  EXPECT_EQ(r.next_unit(), 0.125);
+  r.reseed_from_clock();
+  EXPECT_EQ(r.scripted_left(), 2u);
+  EXPECT_EQ(r.next_unit(), 0.25);
+  EXPECT_EQ(r.next_unit(), 0.5);
+  std::mt19937_64 e(11);  // the first reseed after the seed is set gives the seed itself
+  EXPECT_EQ(r.next_unit(), unit_of(e));
+  r.script({0.75});
+  r.reseed_from_clock();  // an ordinary script is dropped as before
+  EXPECT_EQ(r.scripted_left(), 0u);
+}
+
 // A copy draws the same numbers as the original from where it was made, each on its own.
 TEST(RandomTest, ACopyGoesOnWithItsOwnDraws) {
   Random a(7);
