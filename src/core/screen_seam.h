@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "core/offers.h"
 #include "core/rooms.h"
 
 namespace tarvolin {
@@ -37,6 +38,11 @@ class ScreenSeam {
   // An in-house advert of a kind, unless one is up; the shirt offer box.
   virtual void house_advert(Game&, int /*kind*/) {}
   virtual void shirt_offer(Game&) {}
+
+  // The offer dialog of a club's bid for one of the user's players: whether one is up (there is
+  // never a second), and opening one over whatever shows. Without one a bid is dropped.
+  virtual bool offer_dialog_exists(const Game&) const { return false; }
+  virtual void open_offer_dialog(Game&, const Offerta&) {}
 };
 
 }  // namespace tarvolin
