@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/game.h"
 #include "core/save_file.h"
+#include "market_moves.h"
 #include "platform/runtime.h"
 #include "ui/runtime_screens.h"
 #include "ui/state_object.h"
@@ -22,18 +24,23 @@ class Autopilot : public RuntimeScreens {
   void go_to(Game& g, Room room) override;
   Room current_room(const Game&) const override { return room_; }
   void open_box_score(Game&) override { box_score_up_ = true; }
+  bool offer_dialog_exists(const Game&) const override { return offer_.has_value(); }
+  void open_offer_dialog(Game& g, const Offerta& o) override;
 
-  // Something waits for the user: a screen the tick sent him to, or the box score.
-  bool waiting() const { return room_ != kRoomHub || box_score_up_; }
+  // Something waits for the user: a screen the tick sent him to, the box score or a bid.
+  bool waiting() const { return room_ != kRoomHub || box_score_up_ || offer_; }
   // Answers what waits: the richest sponsor on the list, the five level-up points on the
-  // weakest skills, the call-up's SIMULATE, the box score's close box.
+  // weakest skills, the call-up's SIMULATE, the box score's close box, a bid by accepts_bid.
   void answer(Game& g);
 
   int sponsor_choices = 0, level_ups = 0, call_ups = 0;
+  MarketLog market;
 
  private:
   Room room_ = kRoomHub;
   bool box_score_up_ = false;
+  std::optional<Offerta> offer_;
+  bool offer_asked_for_ = false;  // the user's own market offer, not a club's bid
 };
 
 class Career {
@@ -48,10 +55,12 @@ class Career {
   bool load(const std::string& path);
 
   // One game day to its close, the user's decisions answered and his reward cards credited
-  // once the hub shows the day closed; false when the day does not end.
+  // once the hub shows the day closed; false when the day does not end. With the market on,
+  // the user first makes the day's move of the autopilot's market.
   bool play_day();
 
   Game g;
+  bool market = false;
 
  private:
   Runtime rt_{nullptr};

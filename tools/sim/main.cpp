@@ -29,11 +29,12 @@ struct Options {
   long days = 0;
   long seasons = 0;
   bool json = false;
+  bool market = false;
 };
 
 void usage() {
   std::cerr << "usage: tarvolin-sim --seed N --coach FIRST LAST --club ID [--load FILE]\n"
-               "                    [--days N | --seasons N] [--save FILE] [--json]\n";
+               "                    [--days N | --seasons N] [--market] [--save FILE] [--json]\n";
 }
 
 std::optional<long> whole_number(const char* s, long lo, long hi) {
@@ -80,6 +81,8 @@ std::optional<Options> parse(int argc, char** argv) {
       (a == "--days" ? o.days : o.seasons) = *n;
     } else if (a == "--json") {
       o.json = true;
+    } else if (a == "--market") {
+      o.market = true;
     } else {
       return std::nullopt;
     }
@@ -147,7 +150,8 @@ std::string json_list(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-void summary(Game& g, const std::optional<Champions>& champions, bool json) {
+void summary(Game& g, const std::optional<Champions>& champions, const sim::MarketLog* market,
+             bool json) {
   Db& db = g.db;
   const int user = row_of(db.squadra_id);
   std::vector<std::string> leaders;
@@ -176,6 +180,13 @@ void summary(Game& g, const std::optional<Champions>& champions, bool json) {
                 << "\",\"league_winners\":" << json_list(champions->winners)
                 << ",\"club_championship\":\"" << escape_json(champions->user_championship)
                 << "\",\"club_place\":" << champions->user_place << "}";
+    if (market)
+      std::cout << ",\"market\":{\"contract_offers\":" << market->contract_offers
+                << ",\"purchase_offers\":" << market->purchase_offers
+                << ",\"market_offers\":" << market->market_offers
+                << ",\"renewals\":" << market->renewals << ",\"releases\":" << market->releases
+                << ",\"bids_accepted\":" << market->bids_accepted
+                << ",\"bids_rejected\":" << market->bids_rejected << "}";
     std::cout << "}\n";
     return;
   }
@@ -194,10 +205,16 @@ void summary(Game& g, const std::optional<Champions>& champions, bool json) {
               << champions->user_championship << "; title " << champions->title << "\n";
     for (const std::string& w : champions->winners) std::cout << "  " << w << "\n";
   }
+  if (market)
+    std::cout << "Market: " << market->contract_offers << " contract, " << market->purchase_offers
+              << " purchase and " << market->market_offers << " market offers, " << market->renewals
+              << " renewals, " << market->releases << " releases; bids " << market->bids_accepted
+              << " accepted, " << market->bids_rejected << " rejected\n";
 }
 
 int run(const Options& o) {
   sim::Career career(o.seed);
+  career.market = o.market;
   Game& g = career.g;
   TerminalServices sys;
   g.sys = &sys;
@@ -230,7 +247,7 @@ int run(const Options& o) {
       return 1;
     }
   }
-  summary(g, champions, o.json);
+  summary(g, champions, o.market ? &career.pilot().market : nullptr, o.json);
   return 0;
 }
 
