@@ -66,7 +66,7 @@ struct SigningRule {
   bool news;
 };
 
-// What one call of the family works with: the club's room, floors and discount.
+// What one call of the family works with: the discount, the room, the category, the role.
 struct SigningTerms {
   double lm, room, cat;
   int role;
