@@ -1,7 +1,8 @@
 // Whole seasons of a career, day by day through the headless driver: the real daily tick with
 // every fixture played off screen and every dated event, the autopilot answering the sponsor
-// choice, the level-ups and the call-ups, the autosave off. One iteration is one season, the
-// days from 1 July to 30 June (whose close runs the next season start); a career goes on from
+// choice, the level-ups, the call-ups and the bids for the user's players, and making its own
+// market moves (one offer of each kind a season), the autosave off. One iteration is one season,
+// the days from 1 July to 30 June (whose close runs the next season start); a career goes on from
 // one iteration to the next.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@ namespace {
 void BM_WholeSeason(benchmark::State& state) {
   BenchDir dir;
   sim::Career career(2017);
+  career.market = true;
   career.start("Aldo", "Verdi", 20);
   int64_t days = 0;
   for (auto _ : state) {

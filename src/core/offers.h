@@ -1,5 +1,7 @@
-// When the user's contract and purchase offers get their answer.
+// When the user's contract and purchase offers get their answer, and the offer dialog's fields.
 #pragma once
+
+#include <string>
 
 namespace tarvolin {
 
@@ -15,5 +17,15 @@ struct DayMonthYear {
 // 1 January (the 27th and 28th of December still give the 29th and 30th).
 // The rule never names a day a month does not have.
 DayMonthYear Data_Risposta(double giorno, double mese, double anno);
+
+// The offer dialog `offerta`: a computer club's bid for one of the user's players, as the
+// routine that made it filled the dialog. Not saved: a game saved with one open has none.
+struct Offerta {
+  std::string question_text;
+  double opt0 = 999999;  // the user's player bid for
+  double opt00 = 999;    // the bidding club
+  double opt000 = 0;     // the club's monthly room, handed to the contract-length rule
+  double opt0000 = 0;    // the fee
+};
 
 }  // namespace tarvolin

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/offers.h"
 #include "core/rooms.h"
 
 namespace tarvolin {
@@ -56,6 +57,10 @@ class ScreenSeam {
   // Ends this run of the program and starts it again from the beginning, every state as at
   // program start (the way back to the main menu after a career is over).
   virtual void restart_program(Game&) {}
+  // The offer dialog of a club's bid for one of the user's players: whether one is up (there is
+  // never a second), and opening one over whatever shows. Without one a bid is dropped.
+  virtual bool offer_dialog_exists(const Game&) const { return false; }
+  virtual void open_offer_dialog(Game&, const Offerta&) {}
 };
 
 }  // namespace tarvolin

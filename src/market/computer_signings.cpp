@@ -66,39 +66,74 @@ struct SigningRule {
   bool news;
 };
 
+// What one call of the family works with: the discount, the room, the category, the role.
+struct SigningTerms {
+  double lm, room, cat;
+  int role;
+};
+
+SigningTerms terms_of(Game& g, int club, double share) {
+  const Db& db = g.db;
+  SigningTerms t;
+  t.lm = market_skill_factor(db, club);
+  t.role = Ruolo_Vuoto_Avv(g, club);
+  const double cap = db.tetto_from_team(club);
+  t.room = game_round((cap - db.stip_from_team(club)) * share);
+  if (t.room <= 0) t.room = game_round(0.05 * cap);
+  t.cat = db.cat_from_team(club);
+  return t;
+}
+
+// The free agents of the role whom nothing holds back: no offer of the user pending, fit.
+template <class Each>
+void each_signable(Game& g, int role, Each each) {
+  Db& db = g.db;
+  for (int id : db.rosters.of(db.grid_player, count_of(db.tot_player), kNoClub)) {
+    if (db.ruolo_from_player(id) != role || db.impegnato_from_player(id) != 0 ||
+        db.inj_from_player(id) != kAvailable)
+      continue;
+    if (!each(id)) return;
+  }
+}
+
+double ask_of(const Db& db, int id, double lm) {
+  return game_round(db.grid_player.num(PlayerCol::ingaggio_voluto, id) * (100 - lm) / 100);
+}
+
+void sign(Game& g, int club, int id, double ask, double years, double price_factor, bool news) {
+  Db& db = g.db;
+  PlayerTable& p = db.grid_player;
+  p.set(PlayerCol::team, id, club);
+  db.grid_team.add(TeamCol::numgioc, club, 1);
+  p.set(PlayerCol::scadenza, id, years * 365);
+  p.set(PlayerCol::stip, id, ask);
+  p.set(PlayerCol::prezzo, id, p.num(PlayerCol::valore_reale, id) * price_factor);
+  if (news && db.max_news < 1 &&
+      (ask > 2000 || db.champ_from_team(club) == db.champ_from_team(db.squadra_id)))
+    file_signing_news(g, club, id, years);
+}
+
 // The first free agent of the needed role who passes the rule signs for the club.
 double sign_first(Game& g, int club, const SigningRule& r) {
   Db& db = g.db;
-  const double lm = market_skill_factor(db, club);
-  if (db.numgioc_from_team(club) >= 14) return kNoPlayer;
-  const int role = Ruolo_Vuoto_Avv(g, club);
-  const double cap = db.tetto_from_team(club);
-  double room = game_round((cap - db.stip_from_team(club)) * r.share);
-  if (room <= 0) room = game_round(0.05 * cap);
-  const double cat = db.cat_from_team(club);
-  const double floor = r.floor_base + 2.2 * cat;
-  const double stamina_floor = 5 * cat + r.stamina_extra;
-  PlayerTable& p = db.grid_player;
-  for (int id = 0; id < count_of(db.tot_player); ++id) {
-    if (db.ruolo_from_player(id) != role || db.team_from_player(id) != kNoClub ||
-        db.impegnato_from_player(id) != 0 || db.inj_from_player(id) != kAvailable)
-      continue;
-    double ask = game_round(p.num(PlayerCol::ingaggio_voluto, id) * (100 - lm) / 100);
-    if (ask > room || db.ovr_from_player(id) < floor || (r.ask_near_room && ask < 0.75 * room) ||
-        db.resistenza_from_player(id) <= stamina_floor)
-      continue;
-    double years = ask == 0 ? 4 : std::min(4.0, std::floor(room / ask));
-    p.set(PlayerCol::team, id, club);
-    db.grid_team.add(TeamCol::numgioc, club, 1);
-    p.set(PlayerCol::scadenza, id, years * 365);
-    p.set(PlayerCol::stip, id, ask);
-    p.set(PlayerCol::prezzo, id, p.num(PlayerCol::valore_reale, id) * r.price_factor);
-    if (r.news && db.max_news < 1 &&
-        (ask > 2000 || db.champ_from_team(club) == db.champ_from_team(db.squadra_id)))
-      file_signing_news(g, club, id, years);
-    return id;
-  }
-  return kNoPlayer;
+  if (!is_computer_club(db, club) || db.numgioc_from_team(club) >= 14) return kNoPlayer;
+  const SigningTerms t = terms_of(g, club, r.share);
+  const double floor = r.floor_base + 2.2 * t.cat;
+  const double stamina_floor = 5 * t.cat + r.stamina_extra;
+  int chosen = kNoPlayer;
+  double ask = 0;
+  each_signable(g, t.role, [&](int id) {
+    ask = ask_of(db, id, t.lm);
+    if (ask > t.room || db.ovr_from_player(id) < floor ||
+        (r.ask_near_room && ask < 0.75 * t.room) || db.resistenza_from_player(id) <= stamina_floor)
+      return true;
+    chosen = id;
+    return false;
+  });
+  if (chosen == kNoPlayer) return kNoPlayer;
+  const double years = ask == 0 ? 4 : std::min(4.0, std::floor(t.room / ask));
+  sign(g, club, chosen, ask, years, r.price_factor, r.news);
+  return chosen;
 }
 
 }  // namespace
@@ -113,8 +148,25 @@ void Rimpingua_Avv_Scarsissimo(Game& g, int club) {
   sign_first(g, club, {0.7, 5, false, 5, 1.01, false});
 }
 
-// The seasonal big signing, still to be built with the rest of the computer clubs' market.
-double Ingaggia_Mega_Avv(Game&, int) { return kNoPlayer; }
+double Ingaggia_Mega_Avv(Game& g, int club) {
+  Db& db = g.db;
+  if (!is_computer_club(db, club) || db.numgioc_from_team(club) >= 14) return kNoPlayer;
+  const SigningTerms t = terms_of(g, club, 1.1);
+  const double stamina_floor = 5 * t.cat + 10;
+  int chosen = kNoPlayer;
+  double best = 0;
+  each_signable(g, t.role, [&](int id) {
+    const double ask = ask_of(db, id, t.lm);
+    if (ask <= t.room && ask > best && db.resistenza_from_player(id) > stamina_floor) {
+      chosen = id;
+      best = ask;
+    }
+    return true;
+  });
+  if (chosen == kNoPlayer) return kNoPlayer;
+  sign(g, club, chosen, best, db.age_from_player(chosen) < 30 ? 4 : 2, 1.05, true);
+  return chosen;
+}
 
 void sign_at_drawn_clubs(Game& g, int times) {
   Db& db = g.db;

@@ -89,7 +89,8 @@ TEST_F(Signings, SignsTheFirstFreeAgentWithinTheRoomForOneYear) {
   EXPECT_EQ(db.scadenza_from_player(signed_one), 365);
   EXPECT_DOUBLE_EQ(db.prezzo_from_player(signed_one), 105000);
   EXPECT_EQ(db.numgioc_from_team(3), 1);
-  for (int id : {too_weak, too_cheap, tired, taken, later}) EXPECT_EQ(db.team_from_player(id), kNoClub);
+  for (int id : {too_weak, too_cheap, tired, taken, later})
+    EXPECT_EQ(db.team_from_player(id), kNoClub);
   EXPECT_EQ(db.tot_news, 1);  // a salary above 2,000
   EXPECT_EQ(db.max_news, 1);
   player(5, kNoClub, 90, 80, 9000);
@@ -100,6 +101,124 @@ TEST_F(Signings, SignsTheFirstFreeAgentWithinTheRoomForOneYear) {
   g.db.grid_team.set(TeamCol::numgioc, 6, 14.0);
   player(5, kNoClub, 90, 80, 9000);
   EXPECT_EQ(Ingaggia_Avv(g, 6, 60, 1), kNoPlayer);  // a full roster signs nobody
+}
+
+}  // namespace
+}  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+TEST(MarketRules, ContractLengthByTheRoom) {
+  struct Case {
+    double room, salary, days;  // days 0: no contract
+  };
+  const Case cases[] = {
+      {0, 0, 365},       {0, 1, 0},        {100, 0, 1460},    {100, 1200, 1095},
+      {100, 1199, 1460}, {100, 1600, 730}, {100, 1599, 1095}, {100, 2400, 365},
+      {100, 2399, 730},  {100, 2401, 0},   {200, 5000, 0},    {209, 5000, 730},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.db.grid_player.create(1);
+    g.db.grid_player.set(PlayerCol::scadenza, 0, 77.0);
+    const double got = Decidi_Durata_Contratto(g, c.room, c.salary, 0, kNoPlayer);
+    EXPECT_EQ(got, c.days == 0 ? kNoPlayer : 0) << c.room << " " << c.salary;
+    EXPECT_EQ(g.db.scadenza_from_player(0), c.days == 0 ? 77 : c.days) << c.room << " " << c.salary;
+  }
+}
+
+TEST_F(Signings, FillersSignTheFirstWithinTheRoomForAsManyYearsAsItHolds) {
+  // Room 0.7 x (cap 1,430 less nothing), rounded: 1,001; no coach, 3 per cent off: the asks
+  // are 240, 400 and 600 for wanted salaries of 247.42, 412.37 and 618.56.
+  struct Case {
+    double wanted, years;
+  };
+  int club = 7;
+  for (const Case& c : {Case{247.42, 4}, Case{412.37, 2}, Case{618.56, 1}}) {
+    g.db.grid_team.set(TeamCol::tetto, club, 1430.0);
+    const int id = player(5, kNoClub, 40, 50, c.wanted);
+    Rimpingua_Avv(g, club);
+    EXPECT_EQ(g.db.team_from_player(id), club) << c.wanted;
+    EXPECT_EQ(g.db.scadenza_from_player(id), c.years * 365) << c.wanted;
+    EXPECT_DOUBLE_EQ(g.db.prezzo_from_player(id), 101000);
+    ++club;
+  }
+  EXPECT_EQ(g.db.tot_news, 0) << "fillers are silent";
+}
+
+TEST_F(Signings, AskIsTheWantedSalaryLessTheCoachsDiscountRounded) {
+  g.db.grid_coach.set(CoachCol::mercato, 9, 50.0);
+  g.db.grid_team.set(TeamCol::coach, 7, 9.0);
+  const int id = player(5, kNoClub, 90, 80, 985);
+  g.db.grid_team.set(TeamCol::tetto, 7, 1000.0);
+  EXPECT_EQ(Ingaggia_Avv(g, 7, 60, 1), id);
+  EXPECT_EQ(g.db.stip_from_player(id), 952);
+}
+
+TEST_F(Signings, ThoseHeldBackAreNeverSigned) {
+  // A pending offer, an injury, a ban, another role: nobody of the family signs them.
+  const int pending = player(5, kNoClub, 90, 80, 9000);
+  g.db.grid_player.set(PlayerCol::impegnato, pending, 1.0);
+  const int injured = player(5, kNoClub, 90, 80, 9000);
+  g.db.grid_player.set(PlayerCol::inj, injured, 3.0);
+  const int banned = player(5, kNoClub, 90, 80, 9000);
+  g.db.grid_player.set(PlayerCol::inj, banned, static_cast<double>(kSuspended));
+  const int guard = player(2, kNoClub, 90, 80, 9000);
+  for (auto sign :
+       {+[](Game& g) { Ingaggia_Avv(g, 7, 5, 1); }, +[](Game& g) { Ingaggia_Mega_Avv(g, 7); },
+        +[](Game& g) { Rimpingua_Avv(g, 7); }, +[](Game& g) { Rimpingua_Avv_Scarsissimo(g, 7); }})
+    sign(g);
+  for (int id : {pending, injured, banned, guard}) EXPECT_EQ(g.db.team_from_player(id), kNoClub);
+  // The user's club is not the computer's to sign for.
+  const int free = player(5, kNoClub, 90, 80, 9000);
+  EXPECT_EQ(Ingaggia_Avv(g, 50, 5, 1), kNoPlayer);
+  Rimpingua_Avv(g, 50);
+  EXPECT_EQ(g.db.team_from_player(free), kNoClub);
+}
+
+TEST_F(Signings, TheBigSigningTakesTheDearestAffordableFreeAgent) {
+  Db& db = g.db;
+  db.anno_curr = 2018;
+  // Room 1.1 x 10,000 = 11,000; asks 97 per cent of the wanted salaries.
+  const int zero = player(5, kNoClub, 10, 80, 0);
+  const int cheap = player(5, kNoClub, 10, 80, 5000);
+  const int first_top = player(5, kNoClub, 10, 80, 11000);  // asks 10,670
+  const int same_top = player(5, kNoClub, 10, 80, 11000);
+  const int too_dear = player(5, kNoClub, 99, 80, 11400);  // asks 11,058
+  const int tired = player(5, kNoClub, 99, 35, 11300);
+  db.grid_player.set(PlayerCol::born, first_top, 2018 - 29);
+  EXPECT_EQ(Ingaggia_Mega_Avv(g, 7), first_top);
+  EXPECT_EQ(db.stip_from_player(first_top), 10670);
+  EXPECT_EQ(db.scadenza_from_player(first_top), 4 * 365);
+  EXPECT_DOUBLE_EQ(db.prezzo_from_player(first_top), 105000);
+  for (int id : {zero, cheap, same_top, too_dear, tired})
+    EXPECT_EQ(db.team_from_player(id), kNoClub);
+  db.grid_player.set(PlayerCol::born, same_top, 2018 - 30);
+  EXPECT_EQ(Ingaggia_Mega_Avv(g, 8), same_top);
+  EXPECT_EQ(db.scadenza_from_player(same_top), 2 * 365);
+  EXPECT_EQ(Ingaggia_Mega_Avv(g, 9), cheap);
+  EXPECT_EQ(Ingaggia_Mega_Avv(g, 10), kNoPlayer) << "an ask of 0 is never the choice";
+  EXPECT_EQ(db.tot_news, 1) << "one report a day";
+  db.grid_team.set(TeamCol::numgioc, 11, 14.0);
+  EXPECT_EQ(Ingaggia_Mega_Avv(g, 11), kNoPlayer);
+}
+
+TEST_F(Signings, OneReportADayOfADearSigningOrOneInTheUsersChampionship) {
+  struct Case {
+    int club;       // clubs 0..15 play in League A, the user's (50) in League D
+    double wanted;  // asks 97 per cent
+    bool reported;
+  };
+  // 2,062 asks 2,000 and 2,063 asks 2,001.
+  for (const Case& c : {Case{3, 2062, false}, Case{4, 2063, true}, Case{20, 2062, true}}) {
+    g.db.max_news = 0;
+    const double news = g.db.tot_news;
+    g.db.grid_team.set(TeamCol::tetto, c.club, 2100.0);
+    player(5, kNoClub, 90, 80, c.wanted);
+    EXPECT_NE(Ingaggia_Avv(g, c.club, 5, 1), kNoPlayer);
+    EXPECT_EQ(g.db.tot_news - news, c.reported ? 1 : 0) << c.club << " " << c.wanted;
+  }
 }
 
 }  // namespace

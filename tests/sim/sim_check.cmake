@@ -29,6 +29,13 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "\"date\":\"1/7/2018\"" OR NOT out MATCHES 
   message(FATAL_ERROR "one season: exit ${rc}\n${out}\n${err}")
 endif()
 
+# The autopilot's market: one offer of each kind in the season, through the game's routines.
+execute_process(COMMAND "${SIM}" --seed 4 --coach Aldo Verdi --club 40 --seasons 1 --market --json
+  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\"market\":{\"contract_offers\":1,\"purchase_offers\":1,\"market_offers\":1,\"renewals\":1")
+  message(FATAL_ERROR "a season with the market: exit ${rc}\n${out}\n${err}")
+endif()
+
 file(READ "${DIR}/save.ini" text)
 string(SUBSTRING "${text}" 0 2000 cut)
 file(WRITE "${DIR}/damaged.ini" "${cut}")

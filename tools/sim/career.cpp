@@ -1,6 +1,7 @@
 #include "career.h"
 
 #include "core/startup.h"
+#include "market/computer_offers.h"
 #include "season/career_start.h"
 #include "season/coach_career.h"
 #include "season/coach_levels.h"
@@ -22,8 +23,28 @@ void Autopilot::answer_offer(Game& g) {
   close_offer(g, offer);
 }
 
+void Autopilot::open_offer_dialog(Game& g, const Offerta& o) {
+  bid_ = o;
+  // Bids come inside the daily tick; the user's own market offer comes from his tap.
+  bid_asked_for_ = !g.tick_running;
+  g.db.pause = 1;
+}
+
 void Autopilot::answer(Game& g) {
   Db& db = g.db;
+  if (bid_) {
+    const Offerta o = *bid_;
+    const bool yes = accepts_bid(g, o.opt0, o.opt0000, bid_asked_for_);
+    Offerta_Scelta(g, o, yes ? kOfferAccept : kOfferReject);
+    if (yes) {
+      ++market.bids_accepted;
+      market.sales.push_back({o.opt0, o.opt00, {db.giorno_curr, db.mese_curr, db.anno_curr}});
+    } else {
+      ++market.bids_rejected;
+    }
+    bid_.reset();
+    db.pause = 0;  // the dialog closes
+  }
   if (box_score_up_) {
     db.match_score = -1;  // the box score's close box
     box_score_up_ = false;
@@ -99,6 +120,10 @@ bool Career::idle() const {
 }
 
 bool Career::play_day() {
+  if (market) {
+    market_moves(g, pilot_.market);
+    if (pilot_.waiting()) pilot_.answer(g);
+  }
   const double d = g.db.giorno_curr, m = g.db.mese_curr, y = g.db.anno_curr;
   auto moved = [&] { return g.db.giorno_curr != d || g.db.mese_curr != m || g.db.anno_curr != y; };
   constexpr long kMaxFrames = 200000;

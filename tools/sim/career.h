@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/save_file.h"
+#include "market_moves.h"
 #include "platform/runtime.h"
 #include "ui/runtime_screens.h"
 #include "ui/state_object.h"
@@ -33,11 +34,18 @@ class Autopilot : public RuntimeScreens {
     ++messages;
   }
 
-  // Something waits for the user: a screen the tick sent him to, the box score or a job offer.
-  bool waiting() const { return room_ != kRoomHub || box_score_up_ || offer_.has_value(); }
+  bool offer_dialog_exists(const Game&) const override { return bid_.has_value(); }
+  void open_offer_dialog(Game& g, const Offerta& o) override;
+
+  // Something waits for the user: a screen the tick sent him to, the box score, a job offer
+  // or a club's bid.
+  bool waiting() const {
+    return room_ != kRoomHub || box_score_up_ || offer_.has_value() || bid_.has_value();
+  }
   // Answers what waits: the richest sponsor on the list, the five level-up points on the
-  // weakest skills, the call-up's SIMULATE, the box score's close box, and a job offer taken
-  // (its left option) or refused (its close square) as `accept_offers` says.
+  // weakest skills, the call-up's SIMULATE, the box score's close box, a job offer taken
+  // (its left option) or refused (its close square) as `accept_offers` says, a bid by
+  // accepts_bid.
   void answer(Game& g);
   // The career ended: the user refused the offer after a dismissal.
   bool game_over() const { return game_over_; }
@@ -46,6 +54,7 @@ class Autopilot : public RuntimeScreens {
   int sponsor_choices = 0, level_ups = 0, call_ups = 0;
   int dismissal_offers = 0, june_offers = 0, clubs_taken = 0;
   int messages = 0;
+  MarketLog market;
 
  private:
   void answer_offer(Game& g);
@@ -54,6 +63,8 @@ class Autopilot : public RuntimeScreens {
   bool box_score_up_ = false;
   std::optional<NewTeamOffer> offer_;
   bool game_over_ = false;
+  std::optional<Offerta> bid_;
+  bool bid_asked_for_ = false;  // the user's own market offer, not a club's bid
 };
 
 class Career {
@@ -70,12 +81,14 @@ class Career {
 
   // One game day to its close, the user's decisions answered and his reward cards credited
   // once the hub shows the day closed; false when the day does not end. After a game over it
-  // plays nothing more.
+  // plays nothing more. With the market on, the user first makes the day's move of the
+  // autopilot's market.
   bool play_day();
   bool game_over() const { return pilot_.game_over(); }
   Autopilot& autopilot() { return pilot_; }
 
   Game g;
+  bool market = false;
 
  private:
   Runtime rt_{nullptr};

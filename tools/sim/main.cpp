@@ -30,11 +30,12 @@ struct Options {
   long seasons = 0;
   bool json = false;
   bool accept_offers = true;
+  bool market = false;
 };
 
 void usage() {
   std::cerr << "usage: tarvolin-sim --seed N --coach FIRST LAST --club ID [--load FILE]\n"
-               "                    [--days N | --seasons N] [--save FILE] [--json]\n"
+               "                    [--days N | --seasons N] [--market] [--save FILE] [--json]\n"
                "                    [--offers accept|refuse]\n";
 }
 
@@ -98,6 +99,8 @@ std::optional<Options> parse(int argc, char** argv) {
       o.accept_offers = std::string(v) == "accept";
     } else if (a == "--json") {
       o.json = true;
+    } else if (a == "--market") {
+      o.market = true;
     } else {
       return std::nullopt;
     }
@@ -165,7 +168,8 @@ std::string json_list(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-void summary(Game& g, const std::optional<Champions>& champions, bool game_over, bool json) {
+void summary(Game& g, const std::optional<Champions>& champions, bool game_over,
+             const sim::MarketLog* market, bool json) {
   Db& db = g.db;
   const int user = row_of(db.squadra_id);
   std::vector<std::string> leaders;
@@ -195,6 +199,13 @@ void summary(Game& g, const std::optional<Champions>& champions, bool game_over,
                 << "\",\"league_winners\":" << json_list(champions->winners)
                 << ",\"club_championship\":\"" << escape_json(champions->user_championship)
                 << "\",\"club_place\":" << champions->user_place << "}";
+    if (market)
+      std::cout << ",\"market\":{\"contract_offers\":" << market->contract_offers
+                << ",\"purchase_offers\":" << market->purchase_offers
+                << ",\"market_offers\":" << market->market_offers
+                << ",\"renewals\":" << market->renewals << ",\"releases\":" << market->releases
+                << ",\"bids_accepted\":" << market->bids_accepted
+                << ",\"bids_rejected\":" << market->bids_rejected << "}";
     std::cout << "}\n";
     return;
   }
@@ -214,11 +225,17 @@ void summary(Game& g, const std::optional<Champions>& champions, bool game_over,
               << champions->user_championship << "; title " << champions->title << "\n";
     for (const std::string& w : champions->winners) std::cout << "  " << w << "\n";
   }
+  if (market)
+    std::cout << "Market: " << market->contract_offers << " contract, " << market->purchase_offers
+              << " purchase and " << market->market_offers << " market offers, " << market->renewals
+              << " renewals, " << market->releases << " releases; bids " << market->bids_accepted
+              << " accepted, " << market->bids_rejected << " rejected\n";
 }
 
 int run(const Options& o) {
   sim::Career career(o.seed);
   career.autopilot().accept_offers = o.accept_offers;
+  career.market = o.market;
   Game& g = career.g;
   TerminalServices sys;
   g.sys = &sys;
@@ -252,7 +269,7 @@ int run(const Options& o) {
       return 1;
     }
   }
-  summary(g, champions, career.game_over(), o.json);
+  summary(g, champions, career.game_over(), o.market ? &career.pilot().market : nullptr, o.json);
   return 0;
 }
 
