@@ -75,6 +75,8 @@ class ScreenDriver {
     frames(1);
     rt.inject_key_up(Key::Back);
   }
+  // Taps the middle of a screen's area.
+  void tap_area(std::span<const TapArea> rows, int id);
   // Presses at y0, moves to y1 in `steps` frames and lifts there.
   void drag(double x, double y0, double y1, int steps) {
     press(x, y0);
@@ -117,11 +119,23 @@ class ScreenDriver {
 inline std::pair<double, double> centre_of(const TapArea& a, double ox = 0, double oy = 0) {
   return {ox + (a.left + a.right) / 2.0, oy + (a.top + a.bottom) / 2.0};
 }
+// The row of a table with this id.
+inline const TapArea& area_of(std::span<const TapArea> rows, int id) {
+  for (const TapArea& a : rows)
+    if (a.id == id) return a;
+  ADD_FAILURE() << "no area " << id;
+  return rows[0];
+}
 // The middle of a dialog form's button or close box, the dialog at its standard place.
 inline std::pair<double, double> form_button(int area) {
   for (const TapArea& a : DialogForm::areas(When::Release))
     if (a.id == area) return centre_of(a, kDialogX, kDialogY);
   return {0, 0};
+}
+
+inline void ScreenDriver::tap_area(std::span<const TapArea> rows, int id) {
+  auto [x, y] = centre_of(area_of(rows, id));
+  tap(x, y);
 }
 
 // Every slot's text lies inside its box.

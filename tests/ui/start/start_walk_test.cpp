@@ -23,19 +23,9 @@ using testing::centre_of;
 using testing::form_button;
 using testing::ScreenDriver;
 
-const TapArea& area(std::span<const TapArea> rows, int id) {
-  for (const TapArea& a : rows)
-    if (a.id == id) return a;
-  ADD_FAILURE() << "no area " << id;
-  return rows[0];
-}
-
 class StartWalk : public ::testing::Test {
  protected:
-  void tap_area(std::span<const TapArea> rows, int id) {
-    auto [x, y] = centre_of(area(rows, id));
-    d.tap(x, y);
-  }
+  void tap_area(std::span<const TapArea> rows, int id) { d.tap_area(rows, id); }
   void close_message() {
     ASSERT_NE(d.rt.find<message>(), nullptr);
     auto [x, y] = form_button(DialogForm::kMiddle);
@@ -76,7 +66,7 @@ class StartWalk : public ::testing::Test {
     EXPECT_EQ(form->face, 95);
     if (!shots.empty()) d.shot(shots + "_new_coach_form");
     // OK acts on the press: the loading screen opens at the end of its frame.
-    auto [ok_x, ok_y] = centre_of(area(nuovo_coach::areas(), nuovo_coach::kOk));
+    auto [ok_x, ok_y] = centre_of(testing::area_of(nuovo_coach::areas(), nuovo_coach::kOk));
     d.press(ok_x, ok_y);
     ASSERT_EQ(d.rt.current_room(), kRoomLoading);
     loading* l = d.rt.find<loading>();
