@@ -4,14 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "app/startup_room.h"
+#include "app/hub_stand_in.h"
 #include "core/game.h"
-#include "core/startup.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "platform/sdl_system_services.h"
 #include "ui/runtime_screens.h"
-#include "ui/state_object.h"
+#include "ui/start/start_rooms.h"
 
 int main() {
   std::string error;
@@ -30,10 +29,8 @@ int main() {
     tarvolin::Runtime runtime(canvas.get());
     tarvolin::RuntimeScreens screens(runtime);
     game->screens = &screens;
-    runtime.create<tarvolin::StateObject>(*game);
-    tarvolin::Create_Db(*game);
-    tarvolin::register_startup_room(runtime);
-    runtime.goto_room(tarvolin::kStartupRoom);
+    tarvolin::open_game(runtime, *game);
+    tarvolin::register_hub_stand_in(runtime);
     runtime.run();
     if (!runtime.restart_requested()) break;
   }

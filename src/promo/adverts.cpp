@@ -18,8 +18,15 @@ void Ads_Cosa(Game& g) {
   g.db.COSAGUADAGNERAI = std::min(2.0, g.rng.random_round(3));
 }
 
-void AdsG_Banner(Game& g) { g.banner_ads.banner_shown = true; }
-void AdsG_Die(Game& g) { g.banner_ads.banner_shown = false; }
+void AdsG_Banner(Game& g) {
+  g.banner_ads.banner_shown = true;
+  g.banner_ads.banner_x = g.banner_ads.banner_y = 0;
+}
+void AdsG_Die(Game& g) {
+  g.banner_ads.banner_shown = false;
+  g.banner_ads.banner_x = 0;
+  g.banner_ads.banner_y = kBannerHiddenY;
+}
 
 void load_interstitial(Game& g) { g.banner_ads.interstitial_loaded = true; }
 
@@ -47,6 +54,34 @@ void Ads_Die(Game&) {}
 
 void Ads_Second_Interstitial(Game& g) {
   if (g.second_network.started) ++g.second_network.interstitials_asked;
+}
+
+AdvertSettings advert_settings() {
+  return {TARVOLIN_SECOND_NETWORK_APP_ID, TARVOLIN_SECOND_NETWORK_SIGNATURE,
+          TARVOLIN_INTERSTITIAL_UNIT, TARVOLIN_BANNER_UNIT};
+}
+
+void start_second_network(Game& g, const AdvertSettings& s, bool switch1, bool switch2) {
+  if (s.second_app_id.empty() || s.second_signature.empty()) return;
+  SecondAdvertNetwork& n = g.second_network;
+  n.started = true;
+  ++n.starts;
+  n.switches[0] = switch1;
+  n.switches[1] = switch2;
+}
+
+void start_banner_network(Game& g, const AdvertSettings& s) {
+  if (!s.interstitial_unit.empty()) g.banner_ads.started = true;
+}
+
+void add_banner(Game& g, const AdvertSettings& s, int kind, double x, double y) {
+  BannerNetwork& n = g.banner_ads;
+  if (!n.started || s.banner_unit.empty()) return;
+  n.banner_created = true;
+  n.banner_kind = kind;
+  n.banner_x = x;
+  n.banner_y = y;
+  n.banner_shown = y > kBannerHiddenY / 2;
 }
 
 }  // namespace tarvolin

@@ -16,11 +16,24 @@ struct RewardedVideoNetwork {
 };
 
 // The banner network: one banner at the top of the view and full-screen interstitials.
+inline constexpr double kBannerHiddenY = -1000;  // the banner stands this far above the view
 struct BannerNetwork {
+  bool started = false;
+  bool banner_created = false;
+  int banner_kind = 0;
+  double banner_x = 0, banner_y = kBannerHiddenY;
   bool banner_shown = false;
   bool interstitial_loaded = false;  // asked for; a network that answers makes it ready
   int interstitials_shown = 0;
 };
+
+// The networks' account identifiers, build settings (empty by default): a network whose
+// identifiers are empty is never started and shows nothing.
+struct AdvertSettings {
+  std::string second_app_id, second_signature;  // the second network's application and key
+  std::string interstitial_unit, banner_unit;   // the banner network's two units
+};
+AdvertSettings advert_settings();
 
 // Starts the rewarded-video network with the game's account (a build setting)
 // and its test mode off; with no account it stays off.
@@ -52,8 +65,17 @@ void Ads_Die(Game& g);
 // (its identifiers are build settings of the start-up).
 struct SecondAdvertNetwork {
   bool started = false;
+  int starts = 0;  // the start-up starts it, and the more-apps button again
+  bool switches[2] = {false, false};
   int interstitials_asked = 0;
 };
 void Ads_Second_Interstitial(Game& g);
+
+// The start-up's calls, in this order: the second network with its identifier, its signature
+// and two switches; the banner network with its interstitial unit; then the banner of a kind at
+// (x, y), where the start-up puts it above the view, hidden until a dialog shows it.
+void start_second_network(Game& g, const AdvertSettings& s, bool switch1, bool switch2);
+void start_banner_network(Game& g, const AdvertSettings& s);
+void add_banner(Game& g, const AdvertSettings& s, int kind, double x, double y);
 
 }  // namespace tarvolin

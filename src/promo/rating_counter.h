@@ -14,4 +14,9 @@ inline constexpr const char* kRateFile = "rate.ini";
 double read_rating_counter(const std::string& path = kRateFile);
 FileStatus write_rating_counter(double value, const std::string& path = kRateFile);
 
+// The step of every program start: a missing counter (a missing or damaged file, a value that
+// is no number) becomes 20; -1 (never ask) and 1 (due) stay; any other value goes down by one.
+// Returns the counter as it stands afterwards.
+double count_down_rating_counter(const std::string& path = kRateFile);
+
 }  // namespace tarvolin

@@ -6,6 +6,11 @@
 #include "ui/dialogs/rating_prompt.h"
 #include "ui/kit/common_texts.h"
 #include "ui/kit/dialog_form.h"
+#include "ui/start/choose_champ_menu.h"
+#include "ui/start/choose_team_menu.h"
+#include "ui/start/loading.h"
+#include "ui/start/main_menu.h"
+#include "ui/start/nuovo_coach.h"
 
 namespace tarvolin {
 
@@ -13,12 +18,16 @@ std::vector<ScreenTable> all_screen_tables() {
   return {{"dialog form, on release", DialogForm::areas(When::Release), DialogForm::kWidth,
            DialogForm::kHeight},
           {"dialog form, on press", DialogForm::areas(When::Press), DialogForm::kWidth,
-           DialogForm::kHeight}};
+           DialogForm::kHeight},
+          {"main menu", main_menu::areas(), kViewWidth, kViewHeight},
+          {"new coach form", nuovo_coach::areas(), kViewWidth, kViewHeight},
+          {"championship choice", choose_champ_menu::areas(), kViewWidth, kViewHeight}};
 }
 
 std::vector<TextTable> all_text_tables() {
-  return {common_texts(), question_texts(), questionsave_texts(), questionsimula_texts(),
-          rating_texts()};
+  return {common_texts(),       question_texts(),   questionsave_texts(), questionsimula_texts(),
+          rating_texts(),       main_menu_texts(),  nuovo_coach_texts(),  loading_texts(),
+          choose_champ_texts(), choose_team_texts()};
 }
 
 }  // namespace tarvolin

@@ -15,28 +15,42 @@
 #include "platform/system_services.h"
 #include "season/career_start.h"
 #include "test_support.h"
+#include "ui/kit/dialog_form.h"
+#include "ui/kit/style.h"
+#include "ui/kit/tap_table.h"
 #include "ui/kit/text_slot.h"
 #include "ui/runtime_screens.h"
 #include "ui/screen_shots.h"
+#include "ui/start/start_rooms.h"
 
 namespace tarvolin::testing {
 
 class ScreenDriver {
  public:
   static constexpr int kClub = 3;
+  // Career: a career started at kClub, on an empty hub room. Launch: the program as it starts,
+  // its start rooms on the way to the main menu (the hub an empty room).
+  enum class Start { Career, Launch };
 
-  ScreenDriver() : in_(dir_.path()), canvas(Canvas::create_offscreen()), rt(canvas.get()) {
+  explicit ScreenDriver(Start start = Start::Career)
+      : in_(dir_.path()), canvas(Canvas::create_offscreen()), rt(canvas.get()) {
     g.sys = &sys;
     g.screens = &screens;
     g.rng.set_fixed_seed(14);
+    // Frames are not drawn but where a picture is asked for: the logic runs the same.
+    rt.set_drawing(false);
+    if (start == Start::Launch) {
+      open_game(rt, g);
+      for (int room : {kRoomHub, kRoomCallUp}) rt.register_room(room, [](Runtime&) {});
+      frames(2);
+      return;
+    }
     Create_Db(g);
     New_Career_Load(g);
     g.db.squadra_id = kClub;
     Inizio_Partita(g);
     for (int room : {kRoomHub, kRoomMainMenu, kRoomCallUp}) rt.register_room(room, [](Runtime&) {});
     rt.goto_room(kRoomHub);
-    // Frames are not drawn but where a picture is asked for: the logic runs the same.
-    rt.set_drawing(false);
     frames(1);
   }
 
@@ -60,6 +74,17 @@ class ScreenDriver {
     rt.inject_key_down(Key::Back);
     frames(1);
     rt.inject_key_up(Key::Back);
+  }
+  // Taps the middle of a screen's area.
+  void tap_area(std::span<const TapArea> rows, int id);
+  // Presses at y0, moves to y1 in `steps` frames and lifts there.
+  void drag(double x, double y0, double y1, int steps) {
+    press(x, y0);
+    for (int k = 1; k <= steps; ++k) {
+      rt.inject_move(x, y0 + (y1 - y0) * k / steps);
+      frames(1);
+    }
+    release(x, y1);
   }
   // Draws a frame and writes it to build/screens/<name>.png.
   void shot(const std::string& name) {
@@ -89,6 +114,29 @@ class ScreenDriver {
   Runtime rt;
   RuntimeScreens screens{rt};
 };
+
+// The middle of a tap area, for a script that taps it.
+inline std::pair<double, double> centre_of(const TapArea& a, double ox = 0, double oy = 0) {
+  return {ox + (a.left + a.right) / 2.0, oy + (a.top + a.bottom) / 2.0};
+}
+// The row of a table with this id.
+inline const TapArea& area_of(std::span<const TapArea> rows, int id) {
+  for (const TapArea& a : rows)
+    if (a.id == id) return a;
+  ADD_FAILURE() << "no area " << id;
+  return rows[0];
+}
+// The middle of a dialog form's button or close box, the dialog at its standard place.
+inline std::pair<double, double> form_button(int area) {
+  for (const TapArea& a : DialogForm::areas(When::Release))
+    if (a.id == area) return centre_of(a, kDialogX, kDialogY);
+  return {0, 0};
+}
+
+inline void ScreenDriver::tap_area(std::span<const TapArea> rows, int id) {
+  auto [x, y] = centre_of(area_of(rows, id));
+  tap(x, y);
+}
 
 // Every slot's text lies inside its box.
 inline void expect_texts_inside(Canvas& c, const std::vector<TextSlot>& slots,

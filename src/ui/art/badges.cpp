@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/art/motifs.h"
 #include "ui/art/palette.h"
 #include "ui/art/sprite_book.h"
 
@@ -53,6 +54,109 @@ float shield(P p) {
 }
 
 float luminance(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+constexpr int kPatterns = 8;
+constexpr P kEmblemAt{0.5f, 0.775f};
+
+// The part of the shield in the second colour.
+float pattern(int k, P p) {
+  switch (k) {
+    case 0:  // a diagonal band
+      return std::fabs((p.x - p.y) * 0.7071f) - 0.1f;
+    case 1:  // vertical stripes
+      return std::min({std::fabs(p.x - 0.34f), std::fabs(p.x - 0.5f), std::fabs(p.x - 0.66f)}) -
+             0.045f;
+    case 2:  // a chevron
+      return std::fabs(p.y - 0.42f - std::fabs(p.x - 0.5f) * 0.8f) - 0.07f;
+    case 3:  // halves
+      return p.x - 0.5f;
+    case 4:  // a chief across the top
+      return p.y - 0.3f;
+    case 5:  // hoops
+      return std::min(std::fabs(p.y - 0.3f), std::fabs(p.y - 0.62f)) - 0.055f;
+    case 6: {  // quarters: the top left and the bottom right
+      const float d = std::min(std::fabs(p.x - 0.5f), std::fabs(p.y - 0.47f));
+      return (p.x - 0.5f) * (p.y - 0.47f) > 0 ? -d : d;
+    }
+    default:  // a cross
+      return std::min(std::fabs(p.x - 0.5f), std::fabs(p.y - 0.47f)) - 0.07f;
+  }
+}
+
+// The emblem, light on its dark disc.
+void emblem(Painter& pt, int k) {
+  const P c = kEmblemAt;
+  auto at = [c](float x, float y) { return P{c.x + x, c.y + y}; };
+  const float t = 0.012f;
+  switch (k % 12) {
+    case 0:
+      star_at(pt, c, 0.058f, kSnow);
+      break;
+    case 1:
+      ball_at(pt, c, 0.052f);
+      break;
+    case 2:  // a crown
+      pt.fill(
+          [&](P p) {
+            return poly(
+                p, {at(-0.05f, 0.035f), at(-0.055f, -0.035f), at(-0.025f, 0.0f), at(0, -0.045f),
+                    at(0.025f, 0.0f), at(0.055f, -0.035f), at(0.05f, 0.035f)});
+          },
+          kGold);
+      break;
+    case 3:  // a tower
+      pt.fill(
+          [&](P p) {
+            return cut(box(p, c, 0.035f, 0.048f),
+                       either(box(p, at(-0.012f, -0.045f), 0.007f, 0.012f),
+                              box(p, at(0.012f, -0.045f), 0.007f, 0.012f)));
+          },
+          kSnow);
+      break;
+    case 4:  // waves
+      for (float dy : {-0.018f, 0.018f})
+        pt.fill(
+            [&, dy](P p) {
+              const float x = p.x - c.x;
+              return both(std::fabs(p.y - c.y - dy - 0.012f * std::sin(x * 110)) - t * 0.6f,
+                          std::fabs(x) - 0.055f);
+            },
+            kSky);
+      break;
+    case 5:  // a bolt
+      pt.fill(
+          [&](P p) {
+            return poly(p, {at(0.012f, -0.055f), at(-0.03f, 0.008f), at(-0.002f, 0.008f),
+                            at(-0.014f, 0.055f), at(0.03f, -0.01f), at(0.004f, -0.01f)});
+          },
+          kGold);
+      break;
+    case 6:
+      diamond_at(pt, at(0, -0.004f), 0.24f);
+      break;
+    case 7:  // a crescent
+      pt.fill([&](P p) { return cut(circle(p, c, 0.05f), circle(p, at(0.022f, -0.012f), 0.042f)); },
+              kSnow);
+      break;
+    case 8:  // a peak
+      pt.fill(
+          [&](P p) {
+            return poly(p, {at(-0.058f, 0.04f), at(0, -0.045f), at(0.058f, 0.04f)});
+          },
+          kSnow);
+      break;
+    case 9:  // an arrow up
+      arrow(pt, at(0, 0.05f), at(0, -0.055f), 0.011f, kGold);
+      break;
+    case 10:  // three dots
+      for (float dx : {-0.032f, 0.0f, 0.032f})
+        pt.fill([&, dx](P p) { return circle(p, at(dx, 0), 0.013f); }, kSnow);
+      break;
+    default:  // a ring
+      pt.fill([&](P p) { return ring(p, c, 0.035f, 0.014f); }, kSnow);
+      break;
+  }
+}
 
 }  // namespace
 
@@ -114,36 +218,13 @@ void paint_badge(Painter& pt, int club, BadgeColours colours) {
   const Color a = colours.main, b = colours.second;
   pt.fill([](P p) { return shield(p) - 0.03f; }, edge);
   pt.fill(shield, a);
-  // A pattern of the club's own, kept inside the shield.
-  switch (club % 5) {
-    case 0:  // a diagonal band
-      pt.fill([](P p) { return both(shield(p), std::fabs((p.x - p.y) * 0.7071f) - 0.1f); }, b);
-      break;
-    case 1:  // vertical stripes
-      pt.fill(
-          [](P p) {
-            return both(shield(p), std::min({std::fabs(p.x - 0.34f), std::fabs(p.x - 0.5f),
-                                             std::fabs(p.x - 0.66f)}) -
-                                       0.045f);
-          },
-          b);
-      break;
-    case 2:  // a chevron
-      pt.fill(
-          [](P p) {
-            return both(shield(p), std::fabs(p.y - 0.42f - std::fabs(p.x - 0.5f) * 0.8f) - 0.07f);
-          },
-          b);
-      break;
-    case 3:  // halves
-      pt.fill([](P p) { return both(shield(p), p.x - 0.5f); }, b);
-      break;
-    default:  // a chief across the top
-      pt.fill([](P p) { return both(shield(p), p.y - 0.3f); }, b);
-      break;
-  }
-  // A ring behind the initials, so they read on any pattern.
+  // A pattern and a small emblem of the club's own: no two clubs share both, so every badge
+  // is told apart even where two clubs wear the same colours.
+  pt.fill([club](P p) { return both(shield(p), pattern(club % kPatterns, p)); }, b);
+  // A ring behind the initials, so they read on any pattern, and a disc for the emblem.
   pt.fill([](P p) { return circle(p, {0.5f, 0.47f}, 0.2f); }, edge, 0.55f);
+  pt.fill([](P p) { return circle(p, kEmblemAt, 0.085f); }, edge, 0.7f);
+  emblem(pt, club / kPatterns);
   pt.fill([](P p) { return both(shield(p) + 0.035f, -(shield(p) + 0.055f)); }, kSnow, 0.85f);
 }
 

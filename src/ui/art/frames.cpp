@@ -8,14 +8,21 @@
 
 namespace tarvolin::art {
 
+void draw_panel(Canvas& c, float x, float y, float w, float h, float r, Color top, Color bottom,
+                float fade, float alpha) {
+  // A rounded cap in the top colour, then a gradient from it across the whole width below the
+  // corners, so no seam shows.
+  r = std::min({r, w / 2, h / 2});
+  const float g = std::clamp(h * fade, r, h - r) - r;
+  c.fill_round_rect(x, y, w, h, r, bottom, alpha);
+  c.fill_round_rect(x, y, w, 2 * r, r, top, alpha);
+  if (g > 0) c.vertical_gradient(x, y + r, w, g, top, bottom, alpha);
+}
+
 void draw_dialog_box(Canvas& c, float x, float y, float w, float h) {
   constexpr float r = 34;
   c.fill_round_rect(x + 6, y + 10, w, h, r, kShadow, 0.45f);
-  // The light top fades into the dark body: a rounded cap in the top colour, then a gradient
-  // from it across the whole width, so no seam shows at the corners.
-  c.fill_round_rect(x, y, w, h, r, kDialogBottom);
-  c.fill_round_rect(x, y, w, 2 * r, r, kDialogTop);
-  c.vertical_gradient(x, y + r, w, h * 0.6f - r, kDialogTop, kDialogBottom);
+  draw_panel(c, x, y, w, h, r, kDialogTop, kDialogBottom, 0.6f);
   c.outline_round_rect(x, y, w, h, 34, kDialogEdge, 4);
   c.outline_round_rect(x + 10, y + 10, w - 20, h - 20, 26, kDialogEdge, 1.5f, 0.35f);
 }
@@ -46,6 +53,29 @@ void draw_field_box(Canvas& c, float x, float y, float w, float h) {
   c.fill_round_rect(x + 2, y + 4, w, h, 16, kShadow, 0.25f);
   c.fill_round_rect(x, y, w, h, 16, kFieldFill);
   c.outline_round_rect(x, y, w, h, 16, kFieldEdge, 2);
+}
+
+void draw_menu_button(Canvas& c, float x, float y, float w, float h, float alpha) {
+  const float r = h / 2;
+  c.fill_round_rect(x + 4, y + 8, w, h, r, kShadow, 0.4f * alpha);
+  c.fill_round_rect(x, y, w, h, r, Color{178, 72, 18, 255}, alpha);
+  // A lighter pill over the upper half: the light on a glossy button.
+  const float gh = h * 0.56f;
+  c.fill_round_rect(x + 8, y + 5, w - 16, gh, gh / 2, Color{255, 160, 70, 255}, alpha * 0.85f);
+  c.fill_round_rect(x + 20, y + 8, w - 40, gh * 0.45f, gh * 0.22f, Color{255, 214, 160, 255},
+                    alpha * 0.35f);
+  c.outline_round_rect(x, y, w, h, r, Color{255, 214, 150, 255}, 3, alpha);
+}
+
+void draw_round_button(Canvas& c, int icon, float x, float y, float side, float alpha) {
+  // An opaque disc first: a faded button dims, and nothing behind it shows through.
+  c.fill_circle(x + side / 2, y + side / 2, side * 0.47f, Color{10, 14, 26, 255});
+  draw_picture(c, {Family::Icon, icon}, x, y, side, alpha);
+}
+
+void draw_mat_frame(Canvas& c, float x, float y, float side) {
+  c.fill_round_rect(x - 8, y - 8, side + 16, side + 16, 12, kDialogEdge);
+  c.fill_round_rect(x - 4, y - 4, side + 8, side + 8, 9, kWhite);
 }
 
 }  // namespace tarvolin::art

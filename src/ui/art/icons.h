@@ -1,5 +1,6 @@
 // Icons and the marks on buttons: the close box's cross, the keyboard's shift in its three looks
-// and its backspace, the ball of the other-courts panel.
+// and its backspace, the ball of the other-courts panel, the main menu's round buttons and its
+// big ball, the face picker's arrows.
 #pragma once
 
 #include "ui/art/painter.h"
@@ -13,7 +14,17 @@ enum Icon : int {
   kIconShiftLock = 3,  // caps lock
   kIconBackspace = 4,
   kIconBall = 5,
+  kIconInfo = 6,           // the game's information page
+  kIconCredits = 7,        // a scroll with a star
+  kIconSocialPage = 8,     // a globe: the game's social page
+  kIconSocialAccount = 9,  // a speech bubble: the maker's account
+  kIconExit = 10,          // the power sign
+  kIconMenuBall = 11,      // the main menu's ball, lit from above
+  kIconArrowLeft = 12,
+  kIconArrowRight = 13,
+  kIconStar = 14,  // a golden star: a championship's rank
 };
+inline constexpr int kLastIcon = kIconStar;
 
 void paint_icon(Painter& pt, int icon);
 

@@ -4,6 +4,17 @@
 
 namespace tarvolin::art {
 
+void medal(Painter& pt) {
+  pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.47f); }, kMedal);
+  pt.fill([](P p) { return ring(p, {0.5f, 0.5f}, 0.455f, 0.018f); }, kGold, 0.55f);
+}
+
+void info_sign(Painter& pt) {
+  pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.26f); }, kSky);
+  pt.fill([](P p) { return circle(p, {0.5f, 0.37f}, 0.04f); }, kSnow);
+  pt.fill([](P p) { return box(p, {0.5f, 0.58f}, 0.035f, 0.12f, 0.015f); }, kSnow);
+}
+
 void diamond_at(Painter& pt, P c, float s) {
   auto at = [c, s](float x, float y) { return P{c.x + x * s, c.y + y * s}; };
   pt.fill(

@@ -1,4 +1,5 @@
-// Small motifs several picture families paint with: a diamond, a coin, a star, an arrow, a ball.
+// Small motifs several picture families paint with: a medal to stand a symbol on, a diamond, a
+// coin, a star, an arrow, a ball, the information sign.
 // Positions and sizes are in the picture's unit square.
 #pragma once
 
@@ -6,10 +7,12 @@
 
 namespace tarvolin::art {
 
+void medal(Painter& pt);
 void diamond_at(Painter& pt, P c, float s);
 void coin_at(Painter& pt, P c, float r);
 void star_at(Painter& pt, P c, float outer, Color col);
 void arrow(Painter& pt, P from, P to, float w, Color col);
 void ball_at(Painter& pt, P c, float r);
+void info_sign(Painter& pt);
 
 }  // namespace tarvolin::art

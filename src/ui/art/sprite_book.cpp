@@ -5,6 +5,7 @@
 
 #include "ui/art/badges.h"
 #include "ui/art/faces.h"
+#include "ui/art/flags.h"
 #include "ui/art/icons.h"
 #include "ui/art/painter.h"
 #include "ui/art/tip_pictures.h"
@@ -55,6 +56,9 @@ std::vector<uint32_t> paint_picture(const PictureKey& key, int side) {
       break;
     case Family::Icon:
       paint_icon(pt, key.number);
+      break;
+    case Family::Flag:
+      paint_flag(pt, key.number);
       break;
   }
   return pt.rgba();

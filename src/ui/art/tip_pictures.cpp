@@ -11,11 +11,6 @@ namespace tarvolin::art {
 
 namespace {
 
-void medal(Painter& pt) {
-  pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.47f); }, kMedal);
-  pt.fill([](P p) { return ring(p, {0.5f, 0.5f}, 0.455f, 0.018f); }, kGold, 0.55f);
-}
-
 void dumbbell(Painter& pt) {
   pt.fill([](P p) { return stroke(p, {0.22f, 0.5f}, {0.78f, 0.5f}, 0.03f); }, kSilver);
   for (float x : {0.31f, 0.69f})
@@ -317,12 +312,6 @@ void contract(Painter& pt) {
   pt.fill([](P p) { return poly(p, {{0.47f, 0.77f}, {0.48f, 0.69f}, {0.53f, 0.73f}}); }, kInk);
 }
 
-void info(Painter& pt) {
-  pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.26f); }, kSky);
-  pt.fill([](P p) { return circle(p, {0.5f, 0.37f}, 0.04f); }, kSnow);
-  pt.fill([](P p) { return box(p, {0.5f, 0.58f}, 0.035f, 0.12f, 0.015f); }, kSnow);
-}
-
 }  // namespace
 
 void paint_tip_picture(Painter& pt, int k) {
@@ -434,7 +423,7 @@ void paint_tip_picture(Painter& pt, int k) {
       contract(pt);
       break;
     case 36:
-      info(pt);
+      info_sign(pt);
       break;
     default:
       if (int cup = tip_cup_code(k))

@@ -6,6 +6,7 @@
 #include "promo/rating_counter.h"
 #include "season/career_start.h"
 #include "ui/art/badges.h"
+#include "ui/art/frames.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/program_end.h"
 #include "ui/dialogs/rating_prompt.h"
@@ -21,9 +22,10 @@ constexpr Text3 kSuggestions{"Why not? Send your suggestions to: ",
                              "Por que no? Manda tus sugerencias a: "};
 constexpr Text3 kRows[] = {kSure, kYes, kNo, kCancel, kSuggestions};
 
-// The club preview's places, relative to the dialog.
-constexpr float kBadgeX = 40, kBadgeY = 40, kBadgeSide = 120;
-constexpr float kPreviewTop = 196;
+// The club preview's places, relative to the dialog. Its closing question stands twelve lines
+// down, so the lines are a little smaller than a message's to keep it above the buttons.
+constexpr float kBadgeX = 40, kBadgeY = 32, kBadgeSide = 120;
+constexpr float kPreviewTop = 172, kPreviewSize = 24;
 
 // The rating answers of situations 9 and 10: the counter is written, the lock comes down with
 // the dialog and the program ends. The suggestion alert names its address; with no address
@@ -116,8 +118,7 @@ void question::on_choice(int area) {
 void question::draw_body(Canvas& c) const {
   if (situation != 1) return;
   const float bx = x() + kBadgeX, by = y() + kBadgeY;
-  c.fill_round_rect(bx - 8, by - 8, kBadgeSide + 16, kBadgeSide + 16, 12, kDialogEdge);
-  c.fill_round_rect(bx - 4, by - 4, kBadgeSide + 8, kBadgeSide + 8, 9, kWhite);
+  art::draw_mat_frame(c, bx, by, kBadgeSide);
   art::draw_badge(c, g_.db, g_.db.squadra_id, bx, by, kBadgeSide);
 }
 
@@ -130,13 +131,16 @@ void question::body_slots(Canvas&, std::vector<TextSlot>& slots) const {
                        .halign = HAlign::Center,
                        .valign = VAlign::Middle,
                        .wrap_width = 390};
-  slots.push_back(
-      {qsd0, name, left + 370, top + 100, {left + 170, top + 20, left + 575, top + 180}});
+  slots.push_back({qsd0,
+                   name,
+                   left + 370,
+                   top + kBadgeY + kBadgeSide / 2,
+                   {left + 170, top + 20, left + 575, top + kPreviewTop - 6}});
   // The columns line up by their line breaks.
   const TextBox rows{left + 24, top + kPreviewTop - 6, left + kWidth - 24, top + 553};
-  const TextStyle labels{.size = kTextSmall, .color = kDialogText};
-  const TextStyle values{.size = kTextSmall, .color = kTintRed, .halign = HAlign::Right};
-  const TextStyle closing{.size = kTextSmall,
+  const TextStyle labels{.size = kPreviewSize, .color = kDialogText};
+  const TextStyle values{.size = kPreviewSize, .color = kTintRed, .halign = HAlign::Right};
+  const TextStyle closing{.size = kPreviewSize,
                           .bold = true,
                           .color = kTintYellow,
                           .halign = HAlign::Center,

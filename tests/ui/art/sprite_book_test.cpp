@@ -14,6 +14,7 @@
 #include "data/tips.h"
 #include "ui/art/badges.h"
 #include "ui/art/faces.h"
+#include "ui/art/flags.h"
 #include "ui/art/icons.h"
 #include "ui/screen_shots.h"
 
@@ -80,14 +81,27 @@ TEST(Badges, ColoursComeFromTheClubsColourNames) {
   EXPECT_EQ(badge_initials("Vallescura"), "VAL");
   EXPECT_EQ(badge_initials("Real Club de Sur"), "RCD");
   EXPECT_EQ(badge_initials(""), "");
-  // Every club's badge differs from every other's.
+  // Every club's badge differs from every other's and from the free agents', clubs of the same
+  // colours included.
   std::set<std::vector<uint32_t>> seen;
   for (int t = 0; t < 92; ++t) {
     const BadgeColours c = badge_colours(g.db, t);
     auto number = [](Color k) { return static_cast<uint32_t>(color_number(k.r, k.g, k.b)); };
     seen.insert(paint_picture({Family::Badge, t, number(c.main), number(c.second)}, 32));
   }
-  EXPECT_GE(seen.size(), 80u);
+  seen.insert(paint_picture({Family::Badge, kFreeAgentsBadge}, 32));
+  EXPECT_EQ(seen.size(), 93u);
+}
+
+TEST(Flags, ThreeFlagsEachItsOwn) {
+  std::set<std::vector<uint32_t>> seen;
+  for (int k = 0; k < kFlags; ++k) {
+    const std::vector<uint32_t> px = paint_picture({Family::Flag, k}, 48);
+    EXPECT_EQ(alpha_at(px, 48, 24, 24), 0xFFu) << "the cloth fills the middle, " << k;
+    EXPECT_EQ(alpha_at(px, 48, 24, 2), 0u) << "a 3:2 flag leaves the square's top clear, " << k;
+    seen.insert(px);
+  }
+  EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST(SpriteBook, APictureIsPaintedOncePerSizeAndKept) {
@@ -150,20 +164,24 @@ TEST(SpriteBook, SheetsOfEveryFamily) {
   Create_Db(g);
   Sheet s(c);
   for (int t = 0; t <= 92; ++t) {
-    auto [x, y] = s.next(64);
-    draw_badge(c, g.db, t, x, y, 64);
+    auto [x, y] = s.next(60);
+    draw_badge(c, g.db, t, x, y, 60);
   }
   s.new_row();
   for (int k = 0; k < kTipCount; ++k) {
-    auto [x, y] = s.next(64);
-    draw_picture(c, {Family::Tip, k}, x, y, 64);
+    auto [x, y] = s.next(60);
+    draw_picture(c, {Family::Tip, k}, x, y, 60);
   }
   s.new_row();
   for (int cup : {1000, 1001, 1002, 1003}) {
-    auto [x, y] = s.next(100);
-    draw_picture(c, {Family::Trophy, cup}, x, y, 100);
+    auto [x, y] = s.next(70);
+    draw_picture(c, {Family::Trophy, cup}, x, y, 70);
   }
-  for (int icon = 0; icon <= kIconBall; ++icon) {
+  for (int k = 0; k < kFlags; ++k) {
+    auto [x, y] = s.next(70);
+    draw_picture(c, {Family::Flag, k}, x, y, 70);
+  }
+  for (int icon = 0; icon <= kLastIcon; ++icon) {
     auto [x, y] = s.next(70);
     c.fill_rect(x, y, 70, 70, Color{70, 74, 84, 255});
     draw_picture(c, {Family::Icon, icon}, x + 3, y + 3, 64);

@@ -17,6 +17,7 @@
 #include "ui/dialogs/rating_prompt.h"
 #include "ui/screen_driver.h"
 #include "ui/screen_tables.h"
+#include "ui/start/choose_team_menu.h"
 
 namespace tarvolin {
 namespace {
@@ -82,14 +83,9 @@ TEST_F(DialogPictures, EveryDialogKindInEveryLanguage) {
 
     check(d.rt.create<question>(d.g), "question " + l, name("question"));
 
-    question* preview = d.rt.create<question>(d.g);
-    preview->situation = 1;
-    preview->question_text.clear();
-    preview->qsd0 = d.g.db.name_from_team(d.g.db.squadra_id);
-    preview->qs1 = "Championship:#Category:#Finances:#Fame:#Coach:";
-    preview->qd1 = "League A#Cat. 3#1,620,000 Denarius#80#Mario Rossieri";
-    preview->qsd1 = "######Do you want to coach#this club?";
-    check(preview, "club preview " + l, name("club_preview"));
+    // The club choice's preview of the club of the career.
+    check(open_club_preview(d.rt, d.g, ScreenDriver::kClub), "club preview " + l,
+          name("club_preview"));
 
     Rating_Google(d.rt, d.g, 0, nullptr);
     check(d.rt.find<question>(), "first rating question " + l, name("rating_first"));

@@ -8,6 +8,7 @@
 #include "ui/dialogs/input_fields.h"
 #include "ui/dialogs/keyboard_obj.h"
 #include "ui/dialogs/message.h"
+#include "ui/keyboard_typing.h"
 #include "ui/metrics.h"
 #include "ui/screen_driver.h"
 
@@ -44,31 +45,10 @@ class KeyboardTest : public ::testing::Test {
     d.frames(30);
     return k;
   }
-  std::pair<double, double> centre(K* k, int key) {
-    K::KeyRect r;
-    EXPECT_TRUE(k->key_rect(key, &r)) << key;
-    return {(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0};
-  }
-  void tap_key(K* k, int key) {
-    auto [x, y] = centre(k, key);
-    d.tap(x, y);
-  }
-  // The grid key that shows this label on the page showing now.
-  int key_of(K* k, std::string_view label) {
-    for (int key = 0; key < 27; ++key)
-      if (K::keymap(k->shown_keys, key) == label) return key;
-    ADD_FAILURE() << "no key " << label << " on page " << k->shown_keys;
-    return -1;
-  }
-  void type(K* k, std::string_view letters) {
-    for (char ch : letters) {
-      if (ch == ' ') {
-        tap_key(k, K::kSpace);
-        continue;
-      }
-      tap_key(k, key_of(k, std::string_view(&ch, 1)));
-    }
-  }
+  std::pair<double, double> centre(K* k, int key) { return testing::key_centre(k, key); }
+  void tap_key(K* k, int key) { testing::tap_key(d, k, key); }
+  int key_of(K* k, std::string_view label) { return testing::key_of(k, label); }
+  void type(K* k, std::string_view letters) { testing::type_keys(d, k, letters); }
 
   ScreenDriver d;
   Refilter hooks;

@@ -1,5 +1,6 @@
-#include "app/startup_room.h"
+#include "app/hub_stand_in.h"
 
+#include "core/rooms.h"
 #include "platform/canvas.h"
 #include "platform/view.h"
 
@@ -24,8 +25,8 @@ class TitleScreen : public Object {
 
 }  // namespace
 
-void register_startup_room(Runtime& rt) {
-  rt.register_room(kStartupRoom, [](Runtime& r) { r.create<TitleScreen>(); });
+void register_hub_stand_in(Runtime& rt) {
+  rt.register_room(kRoomHub, [](Runtime& r) { r.create<TitleScreen>(); });
 }
 
 }  // namespace tarvolin
