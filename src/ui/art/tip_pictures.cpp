@@ -135,10 +135,13 @@ void fast_forward(Painter& pt) {
 void hoop(Painter& pt) {
   pt.fill([](P p) { return box(p, {0.5f, 0.5f}, 0.2f, 0.13f, 0.012f); }, kSnow, 0.22f);
   ball_at(pt, {0.5f, 0.34f}, 0.13f);
-  for (auto [a, b] :
+  // Plain copies of the two ends: not every compiler lets a lambda capture a structured binding.
+  for (const auto& net :
        {std::pair{P{0.36f, 0.6f}, P{0.42f, 0.77f}}, std::pair{P{0.64f, 0.6f}, P{0.58f, 0.77f}},
-        std::pair{P{0.46f, 0.6f}, P{0.47f, 0.77f}}, std::pair{P{0.54f, 0.6f}, P{0.53f, 0.77f}}})
+        std::pair{P{0.46f, 0.6f}, P{0.47f, 0.77f}}, std::pair{P{0.54f, 0.6f}, P{0.53f, 0.77f}}}) {
+    const P a = net.first, b = net.second;
     pt.fill([a, b](P p) { return stroke(p, a, b, 0.008f); }, kSnow);
+  }
   pt.fill([](P p) { return stroke(p, {0.39f, 0.69f}, {0.61f, 0.69f}, 0.007f); }, kSnow, 0.8f);
   pt.fill([](P p) { return stroke(p, {0.34f, 0.6f}, {0.66f, 0.6f}, 0.022f); }, kRed);
 }
