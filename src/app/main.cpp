@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "platform/sdl_system_services.h"
+#include "ui/hub/hub_screens.h"
 #include "ui/runtime_screens.h"
 #include "ui/state_object.h"
 
@@ -33,6 +34,7 @@ int main() {
     runtime.create<tarvolin::StateObject>(*game);
     tarvolin::Create_Db(*game);
     tarvolin::register_startup_room(runtime);
+    tarvolin::register_hub_rooms(runtime, *game);
     runtime.goto_room(tarvolin::kStartupRoom);
     runtime.run();
     if (!runtime.restart_requested()) break;

@@ -2,6 +2,7 @@
 
 #include "match/screens/altro_match.h"
 #include "platform/runtime.h"
+#include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
 #include "ui/state_object.h"
 
@@ -30,5 +31,7 @@ bool RuntimeScreens::off_screen_runner_exists(const Game&) const {
 void RuntimeScreens::arm_daily_tick(Game&) {
   if (StateObject* state = rt_.find<StateObject>()) state->arm_daily_tick();
 }
+
+void RuntimeScreens::remove_video_offer(Game&) { rt_.destroy_all<video_offer>(); }
 
 }  // namespace tarvolin

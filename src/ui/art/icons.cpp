@@ -1,5 +1,6 @@
 #include "ui/art/icons.h"
 
+#include "ui/art/hub_icons.h"
 #include "ui/art/motifs.h"
 #include "ui/art/palette.h"
 
@@ -56,8 +57,10 @@ void paint_icon(Painter& pt, int icon) {
       pt.fill([](P p) { return stroke(p, {0.7f, 0.38f}, {0.46f, 0.62f}, 0.03f); }, kSnow);
       break;
     case kIconBall:
-    default:
       ball_at(pt, {0.5f, 0.5f}, 0.46f);
+      break;
+    default:
+      paint_hub_icon(pt, icon);
       break;
   }
 }
