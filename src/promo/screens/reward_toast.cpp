@@ -52,11 +52,14 @@ void reward_toast::update() {
 }
 
 void reward_toast::draw(Canvas& c) {
-  const hub_menu* hub = runtime().find<hub_menu>();
-  if (hub == nullptr && !flying()) return;
+  if (!flying()) return;
   const int kind = std::clamp(card_.cosa, 0, 2);
   const TapArea& counter = hub_menu::areas()[1 + kind];
-  const double t = flying() ? get_ease(static_cast<double>(flight_) / kFlightFrames, -3) : 0;
+  const double t =
+      flight_ < kShowFrames
+          ? 0
+          : get_ease(static_cast<double>(flight_ - kShowFrames) / (kFlightFrames - kShowFrames),
+                     -3);
   const float tx = (counter.left + counter.right) / 2, ty = (counter.top + counter.bottom) / 2;
   const float cx = kStartX + static_cast<float>(t) * (tx - kStartX);
   const float cy = kStartY + static_cast<float>(t) * (ty - kStartY);

@@ -14,12 +14,14 @@ namespace tarvolin {
 class reward_toast : public Object {
  public:
   static constexpr int kWaitTimer = 0;
-  static constexpr int kFlightFrames = 45;
+  // Once it may fly it shows for a moment in the middle, then flies to its counter.
+  static constexpr int kShowFrames = 25;
+  static constexpr int kFlightFrames = 70;
 
   reward_toast(Game& g, RewardCard card);
 
   const RewardCard& card() const { return card_; }
-  bool flying() const { return flight_ >= 0; }
+  bool flying() const { return flight_ >= 0; }  // shown, then on its way
 
   void on_create() override;
   void on_timer(int k) override;

@@ -5,6 +5,7 @@
 #include "season/daily_tick.h"
 #include "ui/art/icons.h"
 #include "ui/art/sprite_book.h"
+#include "ui/browse/browse_look.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/hub/hub_screens.h"
 #include "ui/kit/style.h"
@@ -254,6 +255,9 @@ void hub_menu::update() {
 }
 
 void hub_menu::draw(Canvas& c) {
+  // With nothing below the header (the menu closed without a choice, a toggle's message), the
+  // hub's own backdrop shows.
+  if (runtime().find<HubScreen>() == nullptr) draw_backdrop(c, banner_heightm, kViewHeight);
   if (menu_x > kClosed) draw_menu(c);
   draw_header(c);
 }

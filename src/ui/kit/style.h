@@ -15,6 +15,7 @@ inline constexpr float kTextLarge = 40;
 inline constexpr int kDepthScreen = 0;
 inline constexpr int kDepthField = -5;    // a screen's text fields, over its panel
 inline constexpr int kDepthHeader = -10;  // the hub's header and menu, over its screens
+inline constexpr int kDepthRunner = -20;  // the off-screen runner's panel and tip, over the header
 inline constexpr int kDepthToast = -50;   // a reward card on its way to the header
 inline constexpr int kDepthDialog = -100;
 inline constexpr int kDepthKeyboard = -200;
