@@ -9,11 +9,28 @@ double coach_wage(double skill) { return game_round(skill * 5.05 * 10); }
 
 namespace {
 
-int append_coach_row(Db& db) {
-  int row = static_cast<int>(db.tot_coach);
-  db.tot_coach += 1;
-  db.grid_coach.resize(CoachTable::columns, static_cast<int>(db.tot_coach));
+int append_row(Db& db) {
+  const int row = count_of(db.tot_coach);
+  db.tot_coach = row + 1;
+  db.grid_coach.resize(CoachTable::columns, row + 1);
   for (int c = 0; c < CoachTable::columns; ++c) db.grid_coach.Table::set(c, row, 0.0);
+  return row;
+}
+
+// Coach ids are rows, and 999 means "no coach" wherever a coach is named: the table grows with
+// every hire, so in a long career the row of that number is left as a blank that is nobody (no
+// club, never hired, never ranked) and the next coach takes the row after it.
+int append_coach_row(Db& db) {
+  int row = append_row(db);
+  if (row == kNoCoachRow) {
+    CoachTable& t = db.grid_coach;
+    t.set(CoachCol::id, row, row);
+    t.set(CoachCol::surname, row, "");
+    t.set(CoachCol::name, row, "");
+    t.set(CoachCol::team, row, static_cast<double>(kNoClub));
+    t.set(CoachCol::ranking_pos, row, -1.0);
+    row = append_row(db);
+  }
   return row;
 }
 
@@ -24,8 +41,8 @@ void fill_coach(CoachTable& t, int row, const std::string& surname, const std::s
   t.set(CoachCol::name, row, name);
   t.set(CoachCol::cat, row, cat);
   t.set(CoachCol::team, row, team);
-  for (CoachCol c : {CoachCol::ab, CoachCol::att, CoachCol::dif, CoachCol::lg, CoachCol::lv,
-                     CoachCol::mercato})
+  for (CoachCol c :
+       {CoachCol::ab, CoachCol::att, CoachCol::dif, CoachCol::lg, CoachCol::lv, CoachCol::mercato})
     t.set(c, row, skill);
   t.set(CoachCol::level, row, 1.0);
   t.set(CoachCol::esperienza, row, 0.0);

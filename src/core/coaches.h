@@ -7,6 +7,9 @@
 
 namespace tarvolin {
 
+// The coach row that is never a coach: its number means "no coach" in every club's coach cell.
+constexpr int kNoCoachRow = kNoClub;
+
 // Appends a coach with every skill, the overall and the wage set from one skill.
 void Crea_Coach(Game& g, const std::string& surname, const std::string& name, double cat,
                 double team, double skill);

@@ -28,6 +28,31 @@ void Crea_News(Game& g, std::string title, std::string text, double day, double 
   t.set(NewCol::rif2, row, rif2);
 }
 
+std::string fill_text(std::string_view pattern, std::span<const TextValue> values) {
+  std::string out;
+  out.reserve(pattern.size() + 64);
+  size_t at = 0;
+  while (at < pattern.size()) {
+    const size_t first = pattern.find('{', at);
+    if (first == std::string_view::npos) break;
+    const size_t close = pattern.find('}', first);
+    if (close == std::string_view::npos) break;
+    const size_t open = pattern.rfind('{', close);  // the mark is what the last brace opens
+    out.append(pattern, at, open - at);
+    const std::string_view mark = pattern.substr(open + 1, close - open - 1);
+    const auto v = std::find_if(values.begin(), values.end(),
+                                [&](const auto& kv) { return kv.first == mark; });
+    if (v != values.end()) {
+      out.append(v->second);
+    } else {
+      out.append(pattern, open, close - open + 1);
+    }
+    at = close + 1;
+  }
+  out.append(pattern, at, std::string_view::npos);
+  return out;
+}
+
 void news_today(Game& g, std::string title, std::string text, double rif1, double rif2) {
   const Db& db = g.db;
   Crea_News(g, std::move(title), std::move(text), db.giorno_curr, db.mese_curr, db.anno_curr, rif1,

@@ -2,7 +2,11 @@
 // screen and aged once a day.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/game.h"
 
@@ -39,6 +43,24 @@ inline int language_index(const Db& db) { return db.language == 1 ? 1 : db.langu
 inline const char* by_language(const Db& db, const char* en, const char* it, const char* es) {
   const char* texts[3] = {en, it, es};
   return texts[language_index(db)];
+}
+
+// One text in English, Italian and Spanish.
+struct Texts {
+  const char* en;
+  const char* it;
+  const char* es;
+};
+inline const char* by_language(const Db& db, const Texts& t) {
+  return by_language(db, t.en, t.it, t.es);
+}
+
+// A text with its "{name}" marks replaced by the values given, in one pass: a value is never
+// read again for marks, so a typed name holding braces stays as typed. An unknown mark stays.
+using TextValue = std::pair<std::string_view, std::string_view>;  // a mark and its value
+std::string fill_text(std::string_view pattern, std::span<const TextValue> values);
+inline std::string fill_text(std::string_view pattern, std::initializer_list<TextValue> values) {
+  return fill_text(pattern, std::span<const TextValue>(values.begin(), values.size()));
 }
 
 // Files an item dated today.

@@ -4,6 +4,7 @@
 // Every operation has a do-nothing default, so a partial implementation stays valid.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/rooms.h"
@@ -11,6 +12,16 @@
 namespace tarvolin {
 
 struct Game;
+
+// What the job-offer dialog shows and the clubs behind its options: after a dismissal (mode 1)
+// one club behind the left option; in June (mode 0) up to two, left and middle.
+struct NewTeamOffer {
+  static constexpr double kNoOffer = 999999;
+  std::string question_text;
+  double opt0 = 0;               // mode: 1 after a dismissal, 0 the June offers
+  std::string opt1, opt2, opt3;  // labels of the left, middle and right option
+  double opt01 = kNoOffer, opt02 = kNoOffer, opt03 = kNoOffer;  // the clubs behind them
+};
 
 class ScreenSeam {
  public:
@@ -37,6 +48,14 @@ class ScreenSeam {
   // An in-house advert of a kind, unless one is up; the shirt offer box.
   virtual void house_advert(Game&, int /*kind*/) {}
   virtual void shirt_offer(Game&) {}
+
+  // The job-offer dialog: opens it, in place of one that stands (never two at once); its taps
+  // call take_offer / close_offer and it closes itself. The one standing, or none.
+  virtual void open_new_team_offer(Game&, const NewTeamOffer&) {}
+  virtual const NewTeamOffer* new_team_offer(const Game&) const { return nullptr; }
+  // Ends this run of the program and starts it again from the beginning, every state as at
+  // program start (the way back to the main menu after a career is over).
+  virtual void restart_program(Game&) {}
 };
 
 }  // namespace tarvolin

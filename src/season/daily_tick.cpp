@@ -246,6 +246,8 @@ std::span<const DatedEvent> dated_events() { return kEvents; }
 void Giorno_Avanti(Game& g) {
   if (g.tick_running) return;
   if (g.screens && g.screens->off_screen_runner_exists(g)) return;
+  // A coach out of work answers his offer before the days go on without him.
+  if (offer_job_if_out_of_work(g)) return;
   run_calls(g);
 }
 

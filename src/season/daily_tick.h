@@ -16,7 +16,8 @@ namespace tarvolin {
 // The start of a chain of calls, from the hub's Continue, the news screen's CONTINUE, the
 // state object's timer 4 or the hub screen's start. Refused while an off-screen runner exists
 // or a call of the tick is running, so a tap between two off-screen matches can never start
-// a second chain that plays a fixture twice.
+// a second chain that plays a fixture twice. A user's coach out of work is first offered a
+// club, and the chain waits for his answer.
 void Giorno_Avanti(Game& g);
 
 // The off-screen runner's call once it has booked its fixture: the next fixture, or the end

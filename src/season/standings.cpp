@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/coaches.h"
+
 namespace tarvolin {
 namespace {
 
@@ -41,7 +43,9 @@ void Ordina_Classifica(Game& g, int champ) {
 void Ordina_Ranking(Game& g) {
   Db& db = g.db;
   std::vector<int> coaches;
-  for (int c = 0; c < static_cast<int>(db.tot_coach); ++c) coaches.push_back(c);
+  // The blank row that stands for "no coach" in a long career is nobody, so not ranked.
+  for (int c = 0; c < count_of(db.tot_coach); ++c)
+    if (c != kNoCoachRow) coaches.push_back(c);
   std::vector<int> order = rank(
       coaches, [&](int c) { return db.ab_from_coach(c); },
       [&](int c) { return db.grid_coach.num(CoachCol::level, c); });

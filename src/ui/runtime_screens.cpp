@@ -33,5 +33,6 @@ void RuntimeScreens::arm_daily_tick(Game&) {
 }
 
 void RuntimeScreens::remove_video_offer(Game&) { rt_.destroy_all<video_offer>(); }
+void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }
 
 }  // namespace tarvolin

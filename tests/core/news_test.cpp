@@ -186,5 +186,16 @@ TEST_F(News, RowsPastTheCountAreNotAged) {
   EXPECT_EQ(g.db.grid_new.height(), 1);
 }
 
+TEST(NewsTexts, MarksAreFilledInOnePass) {
+  EXPECT_EQ(fill_text("{club} fired Coach {coach}!", {{"club", "Olmia"}, {"coach", "Rossi"}}),
+            "Olmia fired Coach Rossi!");
+  EXPECT_EQ(fill_text("{a}{a} {b}", {{"a", "x"}, {"b", ""}}), "xx ");
+  // A typed name holding a mark stays as typed; unknown marks and a lone brace stay too.
+  EXPECT_EQ(fill_text("{first} {last}", {{"first", "{last}"}, {"last", "Verdi"}}), "{last} Verdi");
+  EXPECT_EQ(fill_text("{what} and { or {", {{"club", "Olmia"}}), "{what} and { or {");
+  EXPECT_EQ(fill_text("a { {club}}", {{"club", "Olmia"}}), "a { Olmia}");
+  EXPECT_EQ(fill_text("", {{"club", "Olmia"}}), "");
+}
+
 }  // namespace
 }  // namespace tarvolin

@@ -211,12 +211,13 @@ TEST_F(Tick, SalariesOnTheTenthAndTheAutosaveHoldsTheNewDate) {
   set_date(9, 9, 2017);
   g.db.autosave = 1;
   const double finances = g.db.finanze_from_team(20);
-  const double bill = g.db.stip_from_team(20);
   ASSERT_EQ(g.db.champ_from_team(20), 4);
   ASSERT_LT(g.db.stip_from_coach(g.db.id_allenatore), 3000);
   Giorno_Avanti(g);
   ASSERT_EQ(g.db.giorno_curr, 10);
-  // The wage bill, then the coach at League B's floor of 3,000.
+  // The wage bill as the day's board and player passes left it, then the coach at League B's
+  // floor of 3,000.
+  const double bill = g.db.stip_from_team(20);
   EXPECT_EQ(g.db.stip_from_coach(g.db.id_allenatore), 3000);
   EXPECT_EQ(g.db.finanze_from_team(20), finances - bill - 3000);
   Game loaded;

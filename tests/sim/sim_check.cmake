@@ -38,6 +38,18 @@ if(rc EQUAL 0 OR NOT err MATCHES "damaged")
   message(FATAL_ERROR "damaged save: exit ${rc}\n${out}\n${err}")
 endif()
 
+# The job offers' answer is a choice of the driver; anything but accept or refuse is refused.
+execute_process(COMMAND "${SIM}" --seed 7 --coach Aldo Verdi --club 20 --days 1 --offers refuse --json
+  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\"game_over\":false")
+  message(FATAL_ERROR "refusing offers: exit ${rc}\n${out}\n${err}")
+endif()
+execute_process(COMMAND "${SIM}" --seed 7 --coach Aldo Verdi --club 20 --days 1 --offers maybe
+  WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "an answer to the offers other than accept or refuse must be refused")
+endif()
+
 execute_process(COMMAND "${SIM}" --seed 1
   WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0)

@@ -2,6 +2,7 @@
 
 #include "core/startup.h"
 #include "season/career_start.h"
+#include "season/coach_career.h"
 #include "season/coach_levels.h"
 #include "season/daily_tick.h"
 #include "season/sponsors.h"
@@ -10,12 +11,24 @@ namespace tarvolin::sim {
 
 void Autopilot::go_to(Game&, Room room) { room_ = room; }
 
+void Autopilot::answer_offer(Game& g) {
+  const NewTeamOffer offer = *offer_;
+  offer_.reset();  // the dialog closes with its answer
+  ++(offer.opt0 == 1 ? dismissal_offers : june_offers);
+  if (accept_offers && take_offer(g, offer, OfferOption::left)) {
+    ++clubs_taken;
+    return;
+  }
+  close_offer(g, offer);
+}
+
 void Autopilot::answer(Game& g) {
   Db& db = g.db;
   if (box_score_up_) {
     db.match_score = -1;  // the box score's close box
     box_score_up_ = false;
   }
+  if (offer_) answer_offer(g);
   switch (room_) {
     case kRoomSponsorChoice: {
       int best = -1;
@@ -76,6 +89,7 @@ bool Career::load(const std::string& path) {
   LoadResult r = load_game(g, path, is_saved_room);
   if (r.kind != LoadResult::Kind::loaded) return false;
   Relabel_Reference_Tables(g);
+  offer_job_if_out_of_work(g);
   return true;
 }
 
@@ -89,6 +103,7 @@ bool Career::play_day() {
   auto moved = [&] { return g.db.giorno_curr != d || g.db.mese_curr != m || g.db.anno_curr != y; };
   constexpr long kMaxFrames = 200000;
   for (long frame = 0; frame < kMaxFrames; ++frame) {
+    if (game_over()) return true;
     if (idle()) {
       if (moved()) {
         // The hub shows the closed day: the reward cards fly to their counters.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/game.h"
@@ -22,18 +23,37 @@ class Autopilot : public RuntimeScreens {
   void go_to(Game& g, Room room) override;
   Room current_room(const Game&) const override { return room_; }
   void open_box_score(Game&) override { box_score_up_ = true; }
+  void open_new_team_offer(Game&, const NewTeamOffer& offer) override { offer_ = offer; }
+  const NewTeamOffer* new_team_offer(const Game&) const override {
+    return offer_ ? &*offer_ : nullptr;
+  }
+  void restart_program(Game&) override { game_over_ = true; }
+  // A message is read and closed at once with its OK: headless, none stands over the game.
+  void message_box(Game&, std::string_view, std::string_view, double, double) override {
+    ++messages;
+  }
 
-  // Something waits for the user: a screen the tick sent him to, or the box score.
-  bool waiting() const { return room_ != kRoomHub || box_score_up_; }
+  // Something waits for the user: a screen the tick sent him to, the box score or a job offer.
+  bool waiting() const { return room_ != kRoomHub || box_score_up_ || offer_.has_value(); }
   // Answers what waits: the richest sponsor on the list, the five level-up points on the
-  // weakest skills, the call-up's SIMULATE, the box score's close box.
+  // weakest skills, the call-up's SIMULATE, the box score's close box, and a job offer taken
+  // (its left option) or refused (its close square) as `accept_offers` says.
   void answer(Game& g);
+  // The career ended: the user refused the offer after a dismissal.
+  bool game_over() const { return game_over_; }
 
+  bool accept_offers = true;
   int sponsor_choices = 0, level_ups = 0, call_ups = 0;
+  int dismissal_offers = 0, june_offers = 0, clubs_taken = 0;
+  int messages = 0;
 
  private:
+  void answer_offer(Game& g);
+
   Room room_ = kRoomHub;
   bool box_score_up_ = false;
+  std::optional<NewTeamOffer> offer_;
+  bool game_over_ = false;
 };
 
 class Career {
@@ -44,12 +64,16 @@ class Career {
 
   // A new career at a club (the coach form's names), the career start run.
   void start(const std::string& first, const std::string& last, int club);
-  // A saved career through the game's own loading; false (and a message) when refused.
+  // A saved career through the game's own loading; false (and a message) when refused. A
+  // coach saved out of work is offered a club again at once.
   bool load(const std::string& path);
 
   // One game day to its close, the user's decisions answered and his reward cards credited
-  // once the hub shows the day closed; false when the day does not end.
+  // once the hub shows the day closed; false when the day does not end. After a game over it
+  // plays nothing more.
   bool play_day();
+  bool game_over() const { return pilot_.game_over(); }
+  Autopilot& autopilot() { return pilot_; }
 
   Game g;
 

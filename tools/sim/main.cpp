@@ -29,11 +29,13 @@ struct Options {
   long days = 0;
   long seasons = 0;
   bool json = false;
+  bool accept_offers = true;
 };
 
 void usage() {
   std::cerr << "usage: tarvolin-sim --seed N --coach FIRST LAST --club ID [--load FILE]\n"
-               "                    [--days N | --seasons N] [--save FILE] [--json]\n";
+               "                    [--days N | --seasons N] [--save FILE] [--json]\n"
+               "                    [--offers accept|refuse]\n";
 }
 
 std::optional<long> whole_number(const char* s, long lo, long hi) {
@@ -78,6 +80,10 @@ std::optional<Options> parse(int argc, char** argv) {
       auto n = v ? whole_number(v, 0, 100000) : std::nullopt;
       if (!n) return std::nullopt;
       (a == "--days" ? o.days : o.seasons) = *n;
+    } else if (a == "--offers") {
+      const char* v = next();
+      if (!v || (std::string(v) != "accept" && std::string(v) != "refuse")) return std::nullopt;
+      o.accept_offers = std::string(v) == "accept";
     } else if (a == "--json") {
       o.json = true;
     } else {
@@ -147,7 +153,7 @@ std::string json_list(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-void summary(Game& g, const std::optional<Champions>& champions, bool json) {
+void summary(Game& g, const std::optional<Champions>& champions, bool game_over, bool json) {
   Db& db = g.db;
   const int user = row_of(db.squadra_id);
   std::vector<std::string> leaders;
@@ -169,7 +175,8 @@ void summary(Game& g, const std::optional<Champions>& champions, bool json) {
               << ",\"finances\":" << db.finanze_from_team(user)
               << ",\"budget\":" << db.budget_from_team(user) << ",\"coach_money\":" << db.soldi
               << ",\"players\":" << db.tot_player << ",\"fixtures\":" << db.tot_match
-              << ",\"leaders\":" << json_list(leaders);
+              << ",\"leaders\":" << json_list(leaders)
+              << ",\"game_over\":" << (game_over ? "true" : "false");
     if (champions)
       std::cout << ",\"champions\":{\"season\":" << champions->season << ",\"title\":\""
                 << escape_json(champions->title)
@@ -188,6 +195,7 @@ void summary(Game& g, const std::optional<Champions>& champions, bool json) {
             << "Players: " << db.tot_player << ", fixtures: " << db.tot_match << "\n"
             << "Leaders:\n";
   for (const std::string& l : leaders) std::cout << "  " << l << "\n";
+  if (game_over) std::cout << "Game over: the coach was fired and refused the offer\n";
   if (champions) {
     std::cout << "Season " << champions->season << "-" << champions->season + 1 << ": "
               << db.name_from_team(user) << " finished " << champions->user_place << " in "
@@ -198,6 +206,7 @@ void summary(Game& g, const std::optional<Champions>& champions, bool json) {
 
 int run(const Options& o) {
   sim::Career career(o.seed);
+  career.autopilot().accept_offers = o.accept_offers;
   Game& g = career.g;
   TerminalServices sys;
   g.sys = &sys;
@@ -215,22 +224,23 @@ int run(const Options& o) {
     if (g.db.giorno_curr == 30 && g.db.mese_curr == 6) champions = champions_of(g);
     return true;
   };
-  for (long d = 0; d < o.days; ++d)
+  for (long d = 0; d < o.days && !career.game_over(); ++d)
     if (!day()) return 2;
   // A season ends when the date reaches the next 1 July.
-  for (long s = 0; s < o.seasons; ++s) {
+  for (long s = 0; s < o.seasons && !career.game_over(); ++s) {
     do {
       if (!day()) return 2;
-    } while (g.db.giorno_curr != 1 || g.db.mese_curr != 7);
+    } while (!career.game_over() && (g.db.giorno_curr != 1 || g.db.mese_curr != 7));
   }
-  if (!o.save.empty()) {
+  // An ended career is not saved: the game leaves the slot as it was.
+  if (!o.save.empty() && !career.game_over()) {
     FileStatus s = save_game(g, kRoomHub, o.save);
     if (!s.ok()) {
       std::cerr << "tarvolin-sim: cannot write " << o.save << ": " << s.detail << "\n";
       return 1;
     }
   }
-  summary(g, champions, o.json);
+  summary(g, champions, career.game_over(), o.json);
   return 0;
 }
 
