@@ -22,6 +22,8 @@ class RuntimeScreens : public ScreenSeam {
   void arm_daily_tick(Game& g) override;
   void remove_video_offer(Game& g) override;
   void restart_program(Game& g) override;
+  void open_new_team_offer(Game& g, const NewTeamOffer& offer) override;
+  const NewTeamOffer* new_team_offer(const Game& g) const override;
 
  protected:
   Runtime& runtime() const { return rt_; }

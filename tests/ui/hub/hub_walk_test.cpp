@@ -219,3 +219,29 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
 
 }  // namespace
 }  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+// The hub's screens in Italian and Spanish, where the texts run longest.
+TEST(HubLanguages, TheScreensInItalianAndSpanish) {
+  HubDriver d;
+  Aggiungi_Selezionati(d.g, 4);
+  for (int lang : {1, 2}) {
+    d.g.db.language = lang;
+    const std::string tag = lang == 1 ? "_it" : "_es";
+    d.rt.goto_room(kRoomHub);
+    d.frames(2);
+    d.shot("languages_news" + tag);
+    d.open_menu();
+    d.shot("languages_menu" + tag);
+    for (int entry : {5, 6, 8, 10}) {
+      d.choose(entry);
+      d.frames(1);
+      d.shot("languages_entry" + std::to_string(entry) + tag);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvolin
