@@ -78,6 +78,19 @@ TEST_F(NewsInboxTest, OpeningAnItemMarksItReadAndShowsItsDateAndLinks) {
   EXPECT_EQ(db.pag_situa, 0);
 }
 
+TEST_F(NewsInboxTest, ALinkToAPlayerBeyondTheTableShowsNoLinkAndOpensNothing) {
+  only({"A"});
+  Db& db = d.g.db;
+  db.grid_new.set(NewCol::rif1, 0, db.tot_player + 5);
+  d.tap(300, row_centre(0));
+  ASSERT_NE(d.find<message>(), nullptr);
+  EXPECT_EQ(link1_of(d.g, d.find<message>()->ref1).kind, MessageLink::Kind::None);
+  d.tap(kDialogX + 120, kDialogY + 600);  // where the face would stand
+  EXPECT_FALSE(d.showing(Screen::PlayerCard));
+  EXPECT_TRUE(d.showing(Screen::News));
+  EXPECT_EQ(db.pag_situa, 0);
+}
+
 TEST_F(NewsInboxTest, ADragOrATapLowInTheRowOpensNothing) {
   only({"A", "B", "C", "D", "E", "F", "G", "H"});
   const float top = news()->row_top(1);
