@@ -1,6 +1,6 @@
 #include "ui/runtime_screens.h"
 
-#include "match/screens/altro_match.h"
+#include "ui/match/altro_match.h"
 #include "platform/runtime.h"
 #include "ui/dialogs/message.h"
 #include "ui/state_object.h"

@@ -1,4 +1,4 @@
-#include "match/screens/altro_match.h"
+#include "ui/match/altro_match.h"
 
 #include <string>
 
