@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "platform/sdl_system_services.h"
+#include "ui/match/match_rooms.h"
 #include "ui/runtime_screens.h"
 #include "ui/start/start_rooms.h"
 
@@ -30,6 +31,7 @@ int main() {
     tarvolin::RuntimeScreens screens(runtime);
     game->screens = &screens;
     tarvolin::open_game(runtime, *game);
+    tarvolin::register_match_rooms(runtime, *game);
     tarvolin::register_hub_stand_in(runtime);
     runtime.run();
     if (!runtime.restart_requested()) break;

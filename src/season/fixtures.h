@@ -1,6 +1,8 @@
 // Appending fixtures: every competition adds its games at the end of grid_match.
 #pragma once
 
+#include <string>
+
 #include "core/game.h"
 
 namespace tarvolin {
@@ -18,5 +20,9 @@ struct NewFixture {
 // Row tot_match gets the fixture (its own index in column 0, every other cell 0);
 // tot_match grows by one. Returns the row.
 int append_fixture(Game& g, const NewFixture& f);
+
+// The date of the user club's earliest fixture dated today or later, played or not (so today's
+// counts until the date moves on), as day/month/year without leading zeros; "?" for none.
+std::string Next_Match(const Game& g);
 
 }  // namespace tarvolin

@@ -1,8 +1,9 @@
 #include "ui/runtime_screens.h"
 
-#include "ui/match/altro_match.h"
 #include "platform/runtime.h"
 #include "ui/dialogs/message.h"
+#include "ui/match/altro_match.h"
+#include "ui/match/boxscore.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
@@ -30,6 +31,8 @@ bool RuntimeScreens::off_screen_runner_exists(const Game&) const {
 void RuntimeScreens::arm_daily_tick(Game&) {
   if (StateObject* state = rt_.find<StateObject>()) state->arm_daily_tick();
 }
+
+void RuntimeScreens::open_box_score(Game& g) { open_boxscore(rt_, g); }
 
 void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }
 

@@ -20,6 +20,7 @@ class RuntimeScreens : public ScreenSeam {
   bool start_off_screen_runner(Game& g) override;
   bool off_screen_runner_exists(const Game& g) const override;
   void arm_daily_tick(Game& g) override;
+  void open_box_score(Game& g) override;
   void restart_program(Game& g) override;
 
  protected:

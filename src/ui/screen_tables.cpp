@@ -6,6 +6,10 @@
 #include "ui/dialogs/rating_prompt.h"
 #include "ui/kit/common_texts.h"
 #include "ui/kit/dialog_form.h"
+#include "ui/match/boxscore.h"
+#include "ui/match/call_up_list.h"
+#include "ui/match/live_match.h"
+#include "ui/match/match_kit.h"
 #include "ui/start/choose_champ_menu.h"
 #include "ui/start/choose_team_menu.h"
 #include "ui/start/loading.h"
@@ -21,13 +25,17 @@ std::vector<ScreenTable> all_screen_tables() {
            DialogForm::kHeight},
           {"main menu", main_menu::areas(), kViewWidth, kViewHeight},
           {"new coach form", nuovo_coach::areas(), kViewWidth, kViewHeight},
-          {"championship choice", choose_champ_menu::areas(), kViewWidth, kViewHeight}};
+          {"championship choice", choose_champ_menu::areas(), kViewWidth, kViewHeight},
+          {"call-up", call_up_list::areas(), kViewWidth, kViewHeight},
+          {"live match", live_match::areas(), kViewWidth, kViewHeight},
+          {"box score", boxscore::areas(), kViewWidth, kViewHeight}};
 }
 
 std::vector<TextTable> all_text_tables() {
-  return {common_texts(),       question_texts(),   questionsave_texts(), questionsimula_texts(),
-          rating_texts(),       main_menu_texts(),  nuovo_coach_texts(),  loading_texts(),
-          choose_champ_texts(), choose_team_texts()};
+  return {common_texts(),       question_texts(),    questionsave_texts(), questionsimula_texts(),
+          rating_texts(),       main_menu_texts(),   nuovo_coach_texts(),  loading_texts(),
+          choose_champ_texts(), choose_team_texts(), match_kit_texts(),    call_up_texts(),
+          live_match_texts(),   boxscore_texts()};
 }
 
 }  // namespace tarvolin

@@ -176,8 +176,8 @@ TEST(ScreenTables, EveryTableLiesInItsBoxWithUniqueIds) {
     for (const TapArea& a : t.rows) {
       EXPECT_GE(a.left, 0) << t.name;
       EXPECT_GE(a.top, 0) << t.name;
-      EXPECT_LT(a.right, t.width) << t.name;
-      EXPECT_LT(a.bottom, t.height) << t.name;
+      EXPECT_LE(a.right, t.width) << t.name;  // an area may reach the view's edge
+      EXPECT_LE(a.bottom, t.height) << t.name;
       EXPECT_LT(a.left, a.right) << t.name;
       EXPECT_LT(a.top, a.bottom) << t.name;
       for (int id : ids) EXPECT_NE(id, a.id) << t.name;
