@@ -38,7 +38,7 @@ class Input {
   // previous press and within kDoubleTapSlack units of it each way is also a secondary press.
   // The press after a double tap starts afresh (three quick taps are one double tap).
   static constexpr int kDoubleTapFrames = 18;
-  static constexpr double kDoubleTapSlack = 40;
+  static constexpr double kDoubleTapSlack = 100;
   bool double_pressed() const { return double_pressed_ && !press_consumed_; }
   void consume() { press_consumed_ = release_consumed_ = hold_consumed_ = true; }
 

@@ -249,9 +249,10 @@ TEST_F(RuntimeTest, ADoubleTapIsReportedAsASecondaryPress) {
     double dx, dy;
     bool doubled;
   };
-  for (const Case& c : {Case{2, 0, 0, true}, Case{Input::kDoubleTapFrames, 40, -40, true},
-                        Case{Input::kDoubleTapFrames + 1, 0, 0, false}, Case{3, 41, 0, false},
-                        Case{3, 0, 41, false}}) {
+  constexpr double kSlack = Input::kDoubleTapSlack;
+  for (const Case& c : {Case{2, 0, 0, true}, Case{Input::kDoubleTapFrames, kSlack, -kSlack, true},
+                        Case{Input::kDoubleTapFrames + 1, 0, 0, false},
+                        Case{3, kSlack + 1, 0, false}, Case{3, 0, kSlack + 1, false}}) {
     Runtime r;
     r.inject_press(100, 100);
     r.step_frame();

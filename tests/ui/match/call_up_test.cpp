@@ -3,6 +3,7 @@
 // leaves the fixture to the tick, and the box score at the end of that day.
 #include <gtest/gtest.h>
 
+#include "season/fixtures.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/questionsimula.h"
 #include "ui/match/boxscore.h"
@@ -57,7 +58,9 @@ TEST_F(CallUp, FilledByTapsAndOpensTheLiveMatchWithFiveStarters) {
   ASSERT_GE(list->estrattii, 5);
   for (int k = 1; k < list->estrattii; ++k) {
     EXPECT_LE(list->ruole[k - 1], list->ruole[k]);
-    if (list->ruole[k - 1] == list->ruole[k]) EXPECT_LT(list->estraz[k - 1], list->estraz[k]);
+    if (list->ruole[k - 1] == list->ruole[k]) {
+      EXPECT_LT(list->estraz[k - 1], list->estraz[k]);
+    }
   }
   tap_player(0);
   EXPECT_EQ(filled(), 0) << "not while the question is up";
@@ -120,6 +123,14 @@ TEST_F(CallUp, SimulateLeavesTheFixtureToTheTickAndTheBoxScoreOpensAtTheEndOfThe
   EXPECT_EQ(box->home, m.home());
   EXPECT_EQ(box->pti_casa, db.grid_match.num(MatchCol::pti_casa, m.row));
   EXPECT_EQ(db.pause, 1);
+  // A slot left empty shows the placeholders: "-" under the counts, nothing under the
+  // turnovers, "-/-" under the shots.
+  db.grid_lineup.set(LineupCol::reserve5, row_of(m.away()), static_cast<double>(kNoPlayer));
+  std::vector<std::string> last;
+  for (const TextSlot& t : box->text_slots()) last.push_back(t.text);
+  const std::vector<std::string> tail(last.end() - 16, last.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"PT", "-", "RB", "-", "AS", "-", "ST", "-", "BL", "-",
+                                            "TU", "", "T2", "-/-", "T3", "-/-"}));
 
   // A message over it and closed again leaves the lock with the box score.
   open_message(m.d.rt, m.d.g, "over the box score");
@@ -136,6 +147,22 @@ TEST_F(CallUp, SimulateLeavesTheFixtureToTheTickAndTheBoxScoreOpensAtTheEndOfThe
   EXPECT_EQ(db.match_score, -1);
   EXPECT_EQ(m.d.rt.find<temp_score>(), nullptr);
   EXPECT_EQ(db.pause, 0);
+}
+
+// The next match is the user's earliest fixture from today on, today's counting until the date
+// moves on, played or not.
+TEST(NextMatch, TheEarliestFixtureFromTodayOn) {
+  MatchDay m;
+  Db& db = m.d.g.db;
+  const std::string today = number_text(db.giorno_curr) + "/" + number_text(db.mese_curr) + "/" +
+                            number_text(db.anno_curr);
+  EXPECT_EQ(Next_Match(m.d.g), today);
+  db.grid_match.set(MatchCol::svolta, m.row, 1.0);
+  EXPECT_EQ(Next_Match(m.d.g), today);
+  db.giorno_curr -= 1;
+  EXPECT_EQ(Next_Match(m.d.g), today);
+  db.anno_curr += 5;
+  EXPECT_EQ(Next_Match(m.d.g), "?");
 }
 
 }  // namespace

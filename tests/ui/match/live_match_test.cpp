@@ -161,9 +161,10 @@ TEST(LiveMatch, SpeedSlidersTogglesPauseAndTimeOutsByTaps) {
     EXPECT_EQ(st.finequarti, 1);
     tap(live_match::kTimeOut);
     EXPECT_EQ(left, before - 1) << "not while halted";
-    if (k == 1)
+    if (k == 1) {
       EXPECT_EQ(st.commento, "TIME OUT: " + club + "#(LEFT: " + number_text(before - 1) +
                                  ") - Click here to continue...");
+    }
     m.tap_commentary();
     EXPECT_EQ(st.finequarti, 0);
     if (left == 0) break;
@@ -240,10 +241,65 @@ TEST(LiveMatch, QuarterBreaksAndOvertime) {
   until_armed(live_match::kTickTimer);
   EXPECT_EQ(st.durata_match, 720);
   EXPECT_EQ(db.grid_match.num(MatchCol::overtime, m.row), 1);
-  if (coach != kNoClub)
+  if (coach != kNoClub) {
     EXPECT_EQ(db.grid_coach.num(CoachCol::esperienza, row_of(coach)), before + 2);
+  }
   EXPECT_EQ(m.d.g.reward_cards.size(), cards + 1) << "the user's coach's points wait for the hub";
   EXPECT_FALSE(lm->booked());
+}
+
+// At the start every called-up player below full condition is marked tired with his condition
+// as his cap; one at 100 is not, and an injured one keeps his injury.
+TEST(LiveMatch, MarksTheTiredCalledUpPlayersAtTheStart) {
+  MatchDay m;
+  Db& db = m.d.g.db;
+  db.selected[4] = m.row;
+  Auto_Convocazioni(m.d.g, row_of(m.opponent()));
+  const int club = row_of(db.squadra_id);
+  Svuota_Lineup(m.d.g, club);
+  std::vector<double> squad;
+  for (int id = 0; id < count_of(db.tot_player); ++id)
+    if (db.team_from_player(id) == db.squadra_id && db.inj_from_player(id) == kAvailable)
+      squad.push_back(id);
+  ASSERT_GE(squad.size(), 7u);
+  for (int k = 0; k < 7; ++k) ASSERT_TRUE(Convoca_Giocatore(m.d.g, club, squad[k]));
+  db.grid_player.set(PlayerCol::cond, row_of(squad[0]), 99.5);
+  db.grid_player.set(PlayerCol::cond, row_of(squad[1]), 100.0);
+  db.grid_player.set(PlayerCol::cond, row_of(squad[6]), 80.0);
+  db.grid_player.set(PlayerCol::inj, row_of(squad[6]), 3.0);  // hurt since the call-up
+  m.d.rt.goto_room(kRoomLiveMatch);
+  m.d.frames(1);
+  ASSERT_NE(m.d.rt.find<live_match>(), nullptr);
+  EXPECT_EQ(db.inj_from_player(squad[0]), kCalledUpTired);
+  EXPECT_EQ(db.grid_player.num(PlayerCol::dd_inj, row_of(squad[0])), 99.5);
+  EXPECT_EQ(db.inj_from_player(squad[1]), kAvailable);
+  EXPECT_EQ(db.inj_from_player(squad[6]), 3);
+}
+
+// However quickly CONTINUE comes after the final tick, the match is booked, once, before the
+// screen is left.
+TEST(LiveMatch, AContinueRightAfterTheFinalTickBooksTheMatchOnce) {
+  MatchDay m;
+  Db& db = m.d.g.db;
+  live_match* lm = m.open_live_match();
+  ASSERT_NE(lm, nullptr);
+  for (int n = 0; n < 100 && lm->timer_left(live_match::kTickTimer) < 0; ++n) m.d.frames(1);
+  lm->st.minuti_rimanenti = 639;
+  lm->st.pti_casa = lm->st.pti_ospiti + 10;
+  for (int n = 0; n < 100 && lm->st.minuti_rimanenti < 640; ++n) m.d.frames(1);
+  ASSERT_TRUE(lm->decided());
+  ASSERT_FALSE(lm->booked());
+  ASSERT_GT(lm->timer_left(live_match::kClockTimer), 2);
+  const double games = db.wins_from_team(m.home()) + db.loses_from_team(m.home());
+  m.d.tap_area(live_match::areas(), live_match::kContinue);
+  EXPECT_FALSE(m.d.live(lm));
+  EXPECT_EQ(db.grid_match.num(MatchCol::svolta, m.row), 1);
+  const bool league = db.champ_from_match(m.row) <= 5;
+  const double knock = db.grid_team.num(TeamCol::ptiplayoff, row_of(m.home()));
+  m.d.frames(1);
+  EXPECT_EQ(db.wins_from_team(m.home()) + db.loses_from_team(m.home()), games + (league ? 1 : 0));
+  EXPECT_EQ(db.grid_team.num(TeamCol::ptiplayoff, row_of(m.home())), knock);
+  EXPECT_EQ(m.d.rt.current_room(), kRoomHub);
 }
 
 TEST(LiveMatch, ClockAndFooterLabel) {
