@@ -1,10 +1,11 @@
 #include "ui/runtime_screens.h"
 
-#include "match/screens/altro_match.h"
 #include "platform/runtime.h"
 #include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/new_team_offer.h"
+#include "ui/match/altro_match.h"
+#include "ui/match/boxscore.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
@@ -34,6 +35,8 @@ void RuntimeScreens::arm_daily_tick(Game&) {
 }
 
 void RuntimeScreens::remove_video_offer(Game&) { rt_.destroy_all<video_offer>(); }
+void RuntimeScreens::open_box_score(Game& g) { open_boxscore(rt_, g); }
+
 void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }
 
 void RuntimeScreens::open_new_team_offer(Game& g, const NewTeamOffer& offer) {

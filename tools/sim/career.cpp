@@ -7,6 +7,7 @@
 #include "season/coach_levels.h"
 #include "season/daily_tick.h"
 #include "season/sponsors.h"
+#include "ui/match/boxscore.h"
 
 namespace tarvolin::sim {
 
@@ -46,7 +47,7 @@ void Autopilot::answer(Game& g) {
     db.pause = 0;  // the dialog closes
   }
   if (box_score_up_) {
-    db.match_score = -1;  // the box score's close box
+    close_box_score(runtime(), g);  // the box score's close box
     box_score_up_ = false;
   }
   if (offer_) answer_offer(g);

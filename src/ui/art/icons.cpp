@@ -1,6 +1,7 @@
 #include "ui/art/icons.h"
 
 #include "ui/art/hub_icons.h"
+#include "ui/art/match_icons.h"
 #include "ui/art/motifs.h"
 #include "ui/art/palette.h"
 
@@ -91,6 +92,10 @@ void chevron(Painter& pt, bool left) {
 }  // namespace
 
 void paint_icon(Painter& pt, int icon) {
+  if (icon >= kFirstMatchIcon && icon <= kLastMatchIcon) {
+    paint_match_icon(pt, icon);
+    return;
+  }
   switch (icon) {
     case kIconClose:
       pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.46f); }, kCloseDark);

@@ -16,6 +16,7 @@
 #include "ui/art/faces.h"
 #include "ui/art/flags.h"
 #include "ui/art/icons.h"
+#include "ui/art/match_icons.h"
 #include "ui/screen_shots.h"
 
 namespace tarvolin::art {
@@ -141,6 +142,30 @@ class Sheet {
   Canvas& c_;
   float x_ = 8, y_ = 8, row_h_ = 0;
 };
+
+TEST(MatchIcons, EachIsItsOwnPictureAndNoneIsEmpty) {
+  std::set<std::vector<uint32_t>> seen;
+  for (int icon = kFirstMatchIcon; icon <= kLastMatchIcon; ++icon) {
+    const std::vector<uint32_t> px = paint_picture({Family::Icon, icon}, 48);
+    int opaque = 0;
+    for (uint32_t p : px) opaque += (p & 0xFF) == 0xFF;
+    EXPECT_GT(opaque, 48 * 48 / 10) << icon;
+    EXPECT_EQ(alpha_at(px, 48, 0, 0), 0u) << "transparent in its corner, " << icon;
+    seen.insert(px);
+  }
+  EXPECT_EQ(static_cast<int>(seen.size()), kLastMatchIcon - kFirstMatchIcon + 1);
+  EXPECT_NE(paint_picture({Family::Icon, kFirstMatchIcon}, 48),
+            paint_picture({Family::Icon, kIconBall}, 48));
+  // On the light and on the dark ground the match screens put them on.
+  auto canvas = Canvas::create_offscreen();
+  ASSERT_NE(canvas, nullptr);
+  canvas->clear(Color{248, 246, 240, 255});
+  canvas->fill_rect(0, 160, kViewWidth, 160, Color{28, 40, 66, 255});
+  for (int icon = kFirstMatchIcon; icon <= kLastMatchIcon; ++icon)
+    for (float y : {40.0f, 200.0f})
+      draw_picture(*canvas, {Family::Icon, icon}, 10 + 78.0f * (icon - kFirstMatchIcon), y, 72);
+  ASSERT_TRUE(canvas->save_png(tarvolin::testing::screen_shot_path("art_match_icons")));
+}
 
 TEST(SpriteBook, SheetsOfEveryFamily) {
   auto canvas = Canvas::create_offscreen();

@@ -7,7 +7,6 @@
 
 #include "core/favourites.h"
 #include "core/save_file.h"
-#include "match/screens/altro_match.h"
 #include "ui/browse/competitions_list.h"
 #include "ui/browse/favourites_list.h"
 #include "ui/browse/ricerca.h"
@@ -17,6 +16,8 @@
 #include "ui/dialogs/questionsave.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/match/altro_match.h"
+#include "ui/match/boxscore.h"
 #include "ui/season/sponsor_choice.h"
 
 namespace tarvolin {
@@ -130,6 +131,11 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
   play_until(12);
   EXPECT_EQ(db.giorno_curr, 13);
   EXPECT_EQ(db.sponsor_from_team(db.squadra_id) != kNoClub, true);
+  // The day of the user's match ends with its box score; its close box hands back the hub.
+  ASSERT_NE(find<boxscore>(), nullptr);
+  const TapArea& close = boxscore::areas()[0];
+  d.tap((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  EXPECT_EQ(find<boxscore>(), nullptr);
   d.shot("walk_news_after_match_day");
 
   // The schedule shows the cup game played.
