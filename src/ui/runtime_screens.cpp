@@ -3,6 +3,7 @@
 #include "match/screens/altro_match.h"
 #include "platform/runtime.h"
 #include "ui/dialogs/message.h"
+#include "ui/dialogs/offerta.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
@@ -32,5 +33,11 @@ void RuntimeScreens::arm_daily_tick(Game&) {
 }
 
 void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }
+
+bool RuntimeScreens::offer_dialog_exists(const Game&) const { return rt_.count<offerta>() > 0; }
+
+void RuntimeScreens::open_offer_dialog(Game& g, const Offerta& offer) {
+  open_offerta(rt_, g, offer);
+}
 
 }  // namespace tarvolin

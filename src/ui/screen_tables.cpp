@@ -1,5 +1,6 @@
 #include "ui/screen_tables.h"
 
+#include "ui/dialogs/offerta.h"
 #include "ui/dialogs/question.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/dialogs/questionsimula.h"
@@ -25,9 +26,9 @@ std::vector<ScreenTable> all_screen_tables() {
 }
 
 std::vector<TextTable> all_text_tables() {
-  return {common_texts(),       question_texts(),   questionsave_texts(), questionsimula_texts(),
-          rating_texts(),       main_menu_texts(),  nuovo_coach_texts(),  loading_texts(),
-          choose_champ_texts(), choose_team_texts()};
+  return {common_texts(),       question_texts(),    questionsave_texts(), questionsimula_texts(),
+          rating_texts(),       main_menu_texts(),   nuovo_coach_texts(),  loading_texts(),
+          choose_champ_texts(), choose_team_texts(), offerta_texts()};
 }
 
 }  // namespace tarvolin
