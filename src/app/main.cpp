@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/hub_stand_in.h"
 #include "core/game.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "platform/sdl_system_services.h"
+#include "ui/hub/hub_screens.h"
 #include "ui/runtime_screens.h"
 #include "ui/start/start_rooms.h"
 
@@ -30,7 +30,7 @@ int main() {
     tarvolin::RuntimeScreens screens(runtime);
     game->screens = &screens;
     tarvolin::open_game(runtime, *game);
-    tarvolin::register_hub_stand_in(runtime);
+    tarvolin::register_hub_rooms(runtime, *game);
     runtime.run();
     if (!runtime.restart_requested()) break;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/table.h"
 #include "platform/rounding.h"
 
 namespace tarvolin {
@@ -22,6 +23,10 @@ std::string string_thousands(double n) {
     out += digits[i];
   }
   return out;
+}
+
+std::string date_text(double day, double month, double year) {
+  return number_text(day) + "/" + number_text(month) + "/" + number_text(year);
 }
 
 }  // namespace tarvolin

@@ -4,6 +4,7 @@
 
 #include "build_settings.h"
 #include "core/game.h"
+#include "platform/rounding.h"
 
 namespace tarvolin {
 
@@ -44,6 +45,12 @@ void Ads_Crea(Game& g, int kind) {
   const Room room = g.screens->current_room(g);
   if (room == kRoomCallUp || room == kRoomSponsorChoice) return;
   g.screens->house_advert(g, kind);
+}
+
+void Ads_Interstitial(Game& g) {
+  g.rng.reseed_from_clock();
+  const int r = to_int(g.rng.random_round(12));
+  Ads_Crea(g, r <= 2 ? 2 : (r + 3) / 2);
 }
 
 void Offerta_TShirt(Game& g) {

@@ -55,6 +55,11 @@ void show_interstitial(Game& g);
 // An in-house advert of kind 0..7, unless the call-up or the sponsor choice screen shows.
 void Ads_Crea(Game& g, int kind);
 
+// An in-house advert of a drawn kind, after a reseed: a rounded draw 0..12, so 0 and 12 come at
+// half the weight of the others; 0 to 2 give kind 2, then each two numbers the next kind up to
+// 7. The competitions list shows one at every opening.
+void Ads_Interstitial(Game& g);
+
 // The club shirt offer box; nothing in the game depends on it.
 void Offerta_TShirt(Game& g);
 

@@ -1,6 +1,8 @@
 // Appending fixtures: every competition adds its games at the end of grid_match.
 #pragma once
 
+#include <string>
+
 #include "core/game.h"
 
 namespace tarvolin {
@@ -18,5 +20,9 @@ struct NewFixture {
 // Row tot_match gets the fixture (its own index in column 0, every other cell 0);
 // tot_match grows by one. Returns the row.
 int append_fixture(Game& g, const NewFixture& f);
+
+// The date of the user's next match, day/month/year, or "?" when his club has no fixture dated
+// today or later. Today's fixture counts until the date moves on, played or not.
+std::string Next_Match(const Game& g);
 
 }  // namespace tarvolin

@@ -2,7 +2,9 @@
 
 #include "match/screens/altro_match.h"
 #include "platform/runtime.h"
+#include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
+#include "ui/dialogs/new_team_offer.h"
 #include "ui/dialogs/offerta.h"
 #include "ui/state_object.h"
 
@@ -32,7 +34,17 @@ void RuntimeScreens::arm_daily_tick(Game&) {
   if (StateObject* state = rt_.find<StateObject>()) state->arm_daily_tick();
 }
 
+void RuntimeScreens::remove_video_offer(Game&) { rt_.destroy_all<video_offer>(); }
 void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }
+
+void RuntimeScreens::open_new_team_offer(Game& g, const NewTeamOffer& offer) {
+  tarvolin::open_new_team_offer(rt_, g, offer);
+}
+
+const NewTeamOffer* RuntimeScreens::new_team_offer(const Game&) const {
+  const auto* up = rt_.find<tarvolin::new_team_offer>();
+  return up ? &up->offer() : nullptr;
+}
 
 bool RuntimeScreens::offer_dialog_exists(const Game&) const { return rt_.count<offerta>() > 0; }
 

@@ -20,7 +20,10 @@ class RuntimeScreens : public ScreenSeam {
   bool start_off_screen_runner(Game& g) override;
   bool off_screen_runner_exists(const Game& g) const override;
   void arm_daily_tick(Game& g) override;
+  void remove_video_offer(Game& g) override;
   void restart_program(Game& g) override;
+  void open_new_team_offer(Game& g, const NewTeamOffer& offer) override;
+  const NewTeamOffer* new_team_offer(const Game& g) const override;
   bool offer_dialog_exists(const Game& g) const override;
   void open_offer_dialog(Game& g, const Offerta& offer) override;
 

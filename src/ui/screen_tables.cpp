@@ -1,12 +1,19 @@
 #include "ui/screen_tables.h"
 
+#include "ui/browse/favourites_list.h"
+#include "ui/browse/ricerca.h"
+#include "ui/browse/schedule.h"
+#include "ui/browse/standing.h"
 #include "ui/dialogs/offerta.h"
 #include "ui/dialogs/question.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/dialogs/questionsimula.h"
 #include "ui/dialogs/rating_prompt.h"
+#include "ui/hub/hub_menu.h"
+#include "ui/hub/news_inbox.h"
 #include "ui/kit/common_texts.h"
 #include "ui/kit/dialog_form.h"
+#include "ui/season/sponsor_choice.h"
 #include "ui/start/choose_champ_menu.h"
 #include "ui/start/choose_team_menu.h"
 #include "ui/start/loading.h"
@@ -22,13 +29,21 @@ std::vector<ScreenTable> all_screen_tables() {
            DialogForm::kHeight},
           {"main menu", main_menu::areas(), kViewWidth, kViewHeight},
           {"new coach form", nuovo_coach::areas(), kViewWidth, kViewHeight},
-          {"championship choice", choose_champ_menu::areas(), kViewWidth, kViewHeight}};
+          {"championship choice", choose_champ_menu::areas(), kViewWidth, kViewHeight},
+          {"hub header", hub_menu::areas(), kViewWidth, kViewHeight},
+          {"news_inbox", news_inbox::areas(), kViewWidth, kViewHeight},
+          {"schedule tabs", schedule::areas(), kViewWidth, kViewHeight},
+          {"ricerca toggles", ricerca::areas(), kViewWidth, kViewHeight},
+          {"favourites_list", favourites_list::areas(), kViewWidth, kViewHeight}};
 }
 
 std::vector<TextTable> all_text_tables() {
-  return {common_texts(),       question_texts(),    questionsave_texts(), questionsimula_texts(),
-          rating_texts(),       main_menu_texts(),   nuovo_coach_texts(),  loading_texts(),
-          choose_champ_texts(), choose_team_texts(), offerta_texts()};
+  return {common_texts(),          question_texts(),       questionsave_texts(),
+          questionsimula_texts(),  rating_texts(),         main_menu_texts(),
+          nuovo_coach_texts(),     loading_texts(),        choose_champ_texts(),
+          choose_team_texts(),     hub_menu_texts(),       news_inbox_texts(),
+          schedule_texts(),        standing_texts(),       ricerca_texts(),
+          favourites_list_texts(), sponsor_choice_texts(), offerta_texts()};
 }
 
 }  // namespace tarvolin

@@ -33,8 +33,9 @@ TextStyle body_style(float size, float width) {
 
 TipBoxRect tip_box_rect(int place, const TipChoice& choice) {
   if (place != kTipPlaceList) return {20, 24, 680, 314};
-  if (choice.rule) return {20, 220, 680, 600};
-  return {20, 240, 680, 350};
+  // Below a list screen's header and tabs, and below a single news row.
+  if (choice.rule) return {20, 290, 680, 600};
+  return {20, 310, 680, 350};
 }
 
 TipBoxLayout tip_box_layout(Canvas& canvas, const Game& g, int place, const TipChoice& choice) {

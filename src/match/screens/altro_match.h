@@ -9,6 +9,7 @@
 #include "match/match_state.h"
 #include "match/off_screen_match.h"
 #include "ui/kit/modal.h"
+#include "ui/kit/style.h"
 
 namespace tarvolin {
 
@@ -18,7 +19,8 @@ class altro_match : public ModalObject {
   static constexpr int kFirstTimer = 0;
   static constexpr int kMatchTimer = 1;
 
-  explicit altro_match(Game& g) : ModalObject(g) {}
+  // Its tip stands at the top of the view, over the hub's header; dialogs stay over it.
+  explicit altro_match(Game& g) : ModalObject(g) { set_depth(kDepthRunner); }
 
   void on_timer(int k) override;
   bool on_press(double, double) override { return true; }

@@ -1,5 +1,6 @@
 #include "ui/art/icons.h"
 
+#include "ui/art/hub_icons.h"
 #include "ui/art/motifs.h"
 #include "ui/art/palette.h"
 
@@ -162,8 +163,10 @@ void paint_icon(Painter& pt, int icon) {
       star_at(pt, {0.5f, 0.53f}, 0.46f, kGold);
       break;
     case kIconBall:
-    default:
       ball_at(pt, {0.5f, 0.5f}, 0.46f);
+      break;
+    default:
+      paint_hub_icon(pt, icon);
       break;
   }
 }

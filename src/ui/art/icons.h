@@ -1,6 +1,6 @@
 // Icons and the marks on buttons: the close box's cross, the keyboard's shift in its three looks
 // and its backspace, the ball of the other-courts panel, the main menu's round buttons and its
-// big ball, the face picker's arrows.
+// big ball, the face picker's arrows; and the hub's (hub_icons.h).
 #pragma once
 
 #include "ui/art/painter.h"
@@ -23,8 +23,24 @@ enum Icon : int {
   kIconArrowLeft = 12,
   kIconArrowRight = 13,
   kIconStar = 14,  // a golden star: a championship's rank
+  // The hub's header, news rows, schedule markers, player rows and sponsor plates.
+  kIconLogo = 20,      // the menu closed
+  kIconLogoOpen = 21,  // the menu open
+  kIconDiamond = 22,
+  kIconCoin = 23,
+  kIconExperience = 24,
+  kIconNewItem = 25,
+  kIconReadItem = 26,
+  kIconContinue = 27,
+  kIconHome = 28,
+  kIconAway = 29,
+  kIconInjury = 30,
+  kIconSponsor = 31,
+  // The fourteen entries of the hub's menu: entry k is icon kIconMenuEntry + k.
+  kIconMenuEntry = 40,
 };
-inline constexpr int kLastIcon = kIconStar;
+inline constexpr int kMenuEntryIcons = 14;
+inline constexpr int kLastIcon = kIconStar;  // the last of the plain icons
 
 void paint_icon(Painter& pt, int icon);
 

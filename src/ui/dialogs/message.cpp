@@ -9,6 +9,7 @@
 #include "ui/art/frames.h"
 #include "ui/art/sprite_book.h"
 #include "ui/kit/common_texts.h"
+#include "ui/navigation.h"
 
 namespace tarvolin {
 
@@ -19,24 +20,10 @@ constexpr float kFaceLeft = 64, kFaceRight = 184, kBadgeLeft = 524, kBadgeRight 
 constexpr float kLinkTop = 554, kLinkBottom = 733;
 constexpr float kCaptionSize = 20;
 
-// Navigation codes of the cards a link opens.
-constexpr double kCodeCoach = 32, kCodePlayer = 25, kCodeClub = 28;
-
 constexpr const char* kCupNames[] = {"Universal Cup", "Paradiso Cup", "Purgatorio Cup",
                                      "Inferno Cup"};
 
 bool whole(double v) { return std::isfinite(v) && v == std::floor(v); }
-
-std::string short_name(const std::string& surname, const std::string& name) {
-  std::string out = surname;
-  const std::string_view first = utf8_first(name);
-  if (!first.empty()) {
-    out += ' ';
-    out.append(first);
-    out += '.';
-  }
-  return out;
-}
 
 bool caption_fits(Canvas& c, const std::string& text, const TextStyle& style, float height) {
   if (c.measure_text(text, style).height > height) return false;
@@ -152,9 +139,11 @@ void message::on_box_press(double rx, double ry) {
   const LinkCard card = l.kind == MessageLink::Kind::Coach    ? LinkCard::Coach
                         : l.kind == MessageLink::Kind::Player ? LinkCard::Player
                                                               : LinkCard::Team;
-  db.pag_situa = card == LinkCard::Coach    ? kCodeCoach
-                 : card == LinkCard::Player ? kCodePlayer
-                                            : kCodeClub;
+  // The card's navigation code: it was reached from a news link.
+  const nav::Control link = card == LinkCard::Coach    ? nav::Control::NewsCoachLink
+                            : card == LinkCard::Player ? nav::Control::NewsPlayerLink
+                                                       : nav::Control::NewsClubLink;
+  db.pag_situa = nav::navigate({}, link).state.code;
   if (!hooks.card_showing(rt, card)) {
     const size_t slot = card == LinkCard::Coach ? 13 : card == LinkCard::Player ? 2 : 1;
     db.selected[slot] = static_cast<double>(l.id);

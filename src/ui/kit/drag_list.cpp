@@ -21,6 +21,7 @@ void DragList::clamp() {
 
 void DragList::set_offset(float o) {
   offset_ = std::isfinite(o) ? o : 0;
+  speed_ = 0;
   clamp();
 }
 

@@ -43,7 +43,8 @@ class DragList {
   float offset() const { return offset_; }
   float speed() const { return speed_; }
   float bar_opacity() const { return bar_; }
-  // Kept views (the standings, the search) put their offset back here; it is held in range.
+  // Kept views (the standings, the search) put their offset back here, and a list filtered
+  // anew goes back to its top: held in range, and still (a glide in progress stops).
   void set_offset(float o);
   // The bar at x: its top and length as drawn.
   void bar_span(float* top, float* length) const;

@@ -13,6 +13,10 @@ inline constexpr float kTextLarge = 40;
 
 // Depth: lower is nearer. Dialogs over screens, the keyboard over everything.
 inline constexpr int kDepthScreen = 0;
+inline constexpr int kDepthField = -5;    // a screen's text fields, over its panel
+inline constexpr int kDepthHeader = -10;  // the hub's header and menu, over its screens
+inline constexpr int kDepthRunner = -20;  // the off-screen runner's panel and tip, over the header
+inline constexpr int kDepthToast = -50;   // a reward card on its way to the header
 inline constexpr int kDepthDialog = -100;
 inline constexpr int kDepthKeyboard = -200;
 
@@ -36,6 +40,20 @@ inline constexpr Color kTintRed{255, 110, 100, 255};
 inline constexpr Color kTintYellow{255, 222, 96, 255};
 inline constexpr Color kCaptionBar{10, 12, 16, 255};
 inline constexpr Color kCaptionText{255, 220, 60, 255};
+
+// The hub and its screens.
+inline constexpr Color kHubBackTop{34, 46, 70, 255};
+inline constexpr Color kHubBackBottom{14, 19, 30, 255};
+inline constexpr Color kHeaderTop{22, 30, 48, 255};
+inline constexpr Color kHeaderBottom{10, 14, 24, 255};
+inline constexpr Color kGoldLine{214, 168, 64, 255};
+inline constexpr Color kTitleBar{72, 80, 94, 255};  // the grey bar of a screen's title
+inline constexpr Color kRowLight{240, 243, 248, 255};
+inline constexpr Color kRowDark{218, 224, 234, 255};
+inline constexpr Color kRowText{24, 30, 42, 255};
+inline constexpr Color kRowSubtle{96, 106, 122, 255};
+inline constexpr Color kUserBlue{22, 52, 150, 255};  // the user's club in a table
+inline constexpr Color kPressed{255, 226, 140, 255};
 
 // Fields and the keyboard.
 inline constexpr Color kFieldFill{250, 251, 253, 255};

@@ -28,4 +28,13 @@ void draw_slots(Canvas& c, const std::vector<TextSlot>& slots) {
     if (!s.text.empty()) c.draw_text(s.x, s.y, s.text, s.style);
 }
 
+TextStyle fitted(Canvas& c, std::string_view text, TextStyle style, float width, float min_size,
+                 float height) {
+  for (; style.size > min_size; style.size -= 1) {
+    const TextSize size = c.measure_text(text, style);
+    if (size.width <= width && (height <= 0 || size.height <= height)) break;
+  }
+  return style;
+}
+
 }  // namespace tarvolin

@@ -27,4 +27,9 @@ TextBox drawn_box(Canvas& c, const TextSlot& s);
 bool fits_its_box(Canvas& c, const TextSlot& s);
 void draw_slots(Canvas& c, const std::vector<TextSlot>& slots);
 
+// The style at the largest size, from its own down to min_size, at which the text fits the
+// width (and, when given, the height) as drawn.
+TextStyle fitted(Canvas& c, std::string_view text, TextStyle style, float width,
+                 float min_size = 16, float height = 0);
+
 }  // namespace tarvolin

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tarvolin {
@@ -31,6 +32,19 @@ constexpr std::string_view utf8_first(std::string_view s) {
   size_t n = 1;
   while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
   return s.substr(0, n);
+}
+
+// A player or coach as the lists name him: the surname, a blank, the first letter of the first
+// name and a full stop ("Rossi M."); the surname alone without a first name.
+inline std::string short_name(std::string_view surname, std::string_view name) {
+  std::string out(surname);
+  const std::string_view first = utf8_first(name);
+  if (!first.empty()) {
+    out += ' ';
+    out.append(first);
+    out += '.';
+  }
+  return out;
 }
 
 // A named block of rows, for the check that walks every text of the screens.

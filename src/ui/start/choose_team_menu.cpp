@@ -34,7 +34,7 @@ constexpr std::string_view kNone = "-";
 constexpr float kBadgeSide = 96, kBadgeX = 34;
 constexpr Color kRowTop{40, 56, 92, 255};
 constexpr Color kRowBottom{24, 32, 56, 255};
-constexpr Color kPressed{90, 140, 230, 255};
+constexpr Color kRowPressed{90, 140, 230, 255};
 
 }  // namespace
 
@@ -143,7 +143,7 @@ void choose_team_menu::draw(Canvas& c) {
       const float top = row_top(static_cast<int>(k));
       if (top + kRowHeight < kListTop || top > kViewHeight) continue;
       const bool pressed = held == static_cast<int>(k);
-      c.vertical_gradient(0, top + 2, kViewWidth, kRowHeight - 4, pressed ? kPressed : kRowTop,
+      c.vertical_gradient(0, top + 2, kViewWidth, kRowHeight - 4, pressed ? kRowPressed : kRowTop,
                           kRowBottom, 0.9f);
       c.fill_rect(0, top + kRowHeight - 2, kViewWidth, 2, kDialogEdge, 0.35f);
       c.fill_round_rect(kBadgeX - 4, top + (kRowHeight - kBadgeSide) / 2 - 4, kBadgeSide + 8,

@@ -176,8 +176,14 @@ TEST(ScreenTables, EveryTableLiesInItsBoxWithUniqueIds) {
     for (const TapArea& a : t.rows) {
       EXPECT_GE(a.left, 0) << t.name;
       EXPECT_GE(a.top, 0) << t.name;
-      EXPECT_LT(a.right, t.width) << t.name;
-      EXPECT_LT(a.bottom, t.height) << t.name;
+      // Inclusive bounds name the last unit inside; strict ones may stand on the edge itself.
+      if (a.edge == Edge::Inclusive) {
+        EXPECT_LT(a.right, t.width) << t.name;
+        EXPECT_LT(a.bottom, t.height) << t.name;
+      } else {
+        EXPECT_LE(a.right, t.width) << t.name;
+        EXPECT_LE(a.bottom, t.height) << t.name;
+      }
       EXPECT_LT(a.left, a.right) << t.name;
       EXPECT_LT(a.top, a.bottom) << t.name;
       for (int id : ids) EXPECT_NE(id, a.id) << t.name;
