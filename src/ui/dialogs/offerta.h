@@ -2,17 +2,19 @@
 // the user asked for by putting him on the market), answered at once. REJECT and the close box
 // close it, ACCEPT sells the player and closes it, the right button has no label and does
 // nothing. It acts on releases, shows the player's face and the bidding club's badge over the
-// bid, and removes the rewarded-video offer when it opens. There is never a second one.
+// bid, and removes the rewarded-video offer when it opens; while it stands the news screen
+// makes no video offer and holds back its tip. There is never a second one.
 #pragma once
 
 #include "core/offers.h"
 #include "ui/kit/dialog_form.h"
+#include "ui/kit/offer_dialog.h"
 #include "ui/kit/style.h"
 #include "ui/kit/texts.h"
 
 namespace tarvolin {
 
-class offerta : public DialogForm {
+class offerta : public DialogForm, public OfferDialog {
  public:
   explicit offerta(Game& g, float x = kDialogX, float y = kDialogY)
       : DialogForm(g, x, y, When::Release, QuestionAt::Top130) {}

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/news.h"
 #include "market/computer_offers.h"
 #include "platform/rounding.h"
 #include "ui/dialogs/message.h"
+#include "ui/hub/hub_driver.h"
+#include "ui/hub/news_inbox.h"
+#include "ui/kit/offer_dialog.h"
 #include "ui/screen_driver.h"
 
 namespace tarvolin {
@@ -39,14 +43,39 @@ class VideoOfferScreens : public RuntimeScreens {
   int removals = 0;
 };
 
+// The players of a club.
+std::vector<int> players_of(const Db& db, int club) {
+  std::vector<int> ids;
+  for (int id = 0; id < db.tot_player; ++id)
+    if (db.team_from_player(id) == club) ids.push_back(id);
+  return ids;
+}
+
+// Every one of the user's players a bargain a club of the computer snaps up: on sale at a share
+// of his value, under contract, clubs that want players and have the money.
+void make_bargains(Db& db, const std::vector<int>& mine, double price_share) {
+  for (int id : mine) {
+    db.grid_player.set(PlayerCol::valore_reale, id,
+                       std::max(100000.0, db.grid_player.num(PlayerCol::valore_reale, id)));
+    db.grid_player.set(PlayerCol::prezzo, id,
+                       game_round(price_share * db.grid_player.num(PlayerCol::valore_reale, id)));
+    db.grid_player.set(PlayerCol::scadenza, id, 1000.0);
+    db.grid_player.set(PlayerCol::stato, id, 0.0);
+  }
+  for (int t = 0; t < db.tot_team; ++t) {
+    if (t == db.squadra_id) continue;
+    db.grid_team.set(TeamCol::numgioc, t, 10.0);
+    db.grid_team.set(TeamCol::budget, t, 1e9);
+  }
+}
+
 class OffertaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Db& db = d.g.db;
     db.giorno_curr = 5;
     db.mese_curr = 7;
-    for (int id = 0; id < db.tot_player; ++id)
-      if (db.team_from_player(id) == kUser) mine.push_back(id);
+    mine = players_of(db, kUser);
     ASSERT_GT(mine.size(), 6u);
   }
 
@@ -76,24 +105,7 @@ class OffertaTest : public ::testing::Test {
     return db;
   }
 
-  // Every one of the user's players a bargain a club of the computer snaps up: on sale at
-  // half his value, under contract, clubs that want players and have the money.
-  void bargains(double price_share = 0.5) {
-    Db& db = d.g.db;
-    for (int id : mine) {
-      db.grid_player.set(PlayerCol::valore_reale, id,
-                         std::max(100000.0, db.grid_player.num(PlayerCol::valore_reale, id)));
-      db.grid_player.set(PlayerCol::prezzo, id,
-                         game_round(price_share * db.grid_player.num(PlayerCol::valore_reale, id)));
-      db.grid_player.set(PlayerCol::scadenza, id, 1000.0);
-      db.grid_player.set(PlayerCol::stato, id, 0.0);
-    }
-    for (int t = 0; t < db.tot_team; ++t) {
-      if (t == kUser) continue;
-      db.grid_team.set(TeamCol::numgioc, t, 10.0);
-      db.grid_team.set(TeamCol::budget, t, 1e9);
-    }
-  }
+  void bargains(double price_share = 0.5) { make_bargains(d.g.db, mine, price_share); }
 
   ScreenDriver d;
   std::vector<int> mine;  // the user's players
@@ -343,6 +355,45 @@ TEST_F(OffertaTest, TheLongestBidsStayInsideTheBox) {
   db.language = longest_language;
   open(Offerta{longest, static_cast<double>(mine[0]), longest_club, 1, 1});
   d.shot("dialog_offerta_longest");
+}
+
+// Over the hub: the news screen waits under the bid, its tip held back, and takes taps again
+// once the bid is answered.
+TEST(OffertaOverTheHub, TheNewsWaitsUnderTheBid) {
+  testing::HubDriver d;
+  Db& db = d.g.db;
+  news_inbox* news = d.find<news_inbox>();
+  ASSERT_NE(news, nullptr);
+  d.sys.set_network_connected(false);  // with one item and no network the news shows the tip
+  db.tot_news = 0;
+  Crea_News(d.g, "Pre-season", "The squad meets on Monday.", 2, 7, 2017, 999999, -1);
+  d.frames(1);
+  ASSERT_TRUE(news->tip_shown());
+  db.giorno_curr = 5;
+  make_bargains(db, players_of(db, kUser), 0.5);
+  // The day's market: a club snaps up a bargain.
+  Offerta_Conveniente_Avv(d.g, kBidder);
+  d.frames(1);
+  ASSERT_EQ(d.rt.count<offerta>(), 1);
+  EXPECT_EQ(d.rt.count<OfferDialog>(), 1);
+  EXPECT_FALSE(news->tip_shown());
+  d.shot("dialog_offerta_over_the_news");
+  // Neither a news row above the box nor CONTINUE below it acts while the bid stands.
+  const float row = news->row_top(0) + 60, bar = news_inbox::kBarTop + 58;
+  ASSERT_LT(row, kDialogY);
+  ASSERT_GT(bar, kDialogY + DialogForm::kHeight);
+  d.tap(300, row);
+  d.tap(600, bar);
+  EXPECT_EQ(d.find<message>(), nullptr);
+  EXPECT_EQ(news->timer_left(news_inbox::kTickTimer), -1);
+  auto [x, y] = testing::form_button(DialogForm::kLeft);
+  d.tap(x, y);
+  d.frames(1);
+  EXPECT_EQ(d.rt.count<offerta>(), 0);
+  EXPECT_EQ(db.pause, 0);
+  EXPECT_TRUE(news->tip_shown());
+  d.tap(300, row);
+  EXPECT_NE(d.find<message>(), nullptr);
 }
 
 }  // namespace
