@@ -4,6 +4,7 @@
 #include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/new_team_offer.h"
+#include "ui/dialogs/offerta.h"
 #include "ui/match/altro_match.h"
 #include "ui/match/boxscore.h"
 #include "ui/state_object.h"
@@ -46,6 +47,12 @@ void RuntimeScreens::open_new_team_offer(Game& g, const NewTeamOffer& offer) {
 const NewTeamOffer* RuntimeScreens::new_team_offer(const Game&) const {
   const auto* up = rt_.find<tarvolin::new_team_offer>();
   return up ? &up->offer() : nullptr;
+}
+
+bool RuntimeScreens::offer_dialog_exists(const Game&) const { return rt_.count<offerta>() > 0; }
+
+void RuntimeScreens::open_offer_dialog(Game& g, const Offerta& offer) {
+  open_offerta(rt_, g, offer);
 }
 
 }  // namespace tarvolin

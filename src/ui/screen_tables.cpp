@@ -4,6 +4,7 @@
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
+#include "ui/dialogs/offerta.h"
 #include "ui/dialogs/question.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/dialogs/questionsimula.h"
@@ -44,13 +45,13 @@ std::vector<ScreenTable> all_screen_tables() {
 }
 
 std::vector<TextTable> all_text_tables() {
-  return {common_texts(),          question_texts(),       questionsave_texts(),
-          questionsimula_texts(),  rating_texts(),         main_menu_texts(),
-          nuovo_coach_texts(),     loading_texts(),        choose_champ_texts(),
-          choose_team_texts(),     hub_menu_texts(),       news_inbox_texts(),
-          schedule_texts(),        standing_texts(),       ricerca_texts(),
-          favourites_list_texts(), sponsor_choice_texts(), match_kit_texts(),
-          call_up_texts(),         live_match_texts(),     boxscore_texts()};
+  return {
+      common_texts(),         question_texts(),    questionsave_texts(), questionsimula_texts(),
+      rating_texts(),         main_menu_texts(),   nuovo_coach_texts(),  loading_texts(),
+      choose_champ_texts(),   choose_team_texts(), hub_menu_texts(),     news_inbox_texts(),
+      schedule_texts(),       standing_texts(),    ricerca_texts(),      favourites_list_texts(),
+      sponsor_choice_texts(), match_kit_texts(),   call_up_texts(),      live_match_texts(),
+      boxscore_texts(),       offerta_texts()};
 }
 
 }  // namespace tarvolin
