@@ -7,6 +7,7 @@
 
 #include "core/coaches.h"
 #include "ui/hub/hub_driver.h"
+#include "ui/kit/style.h"
 
 namespace tarvolin {
 namespace {
@@ -75,7 +76,13 @@ TEST_F(CoachRankingTest, ARowOpensItsCoachsCardWhoseBackKeyReopensTheRanking) {
   ASSERT_LT(scrolled, 0);
   const int k = to_int(-scrolled / coach_ranking::kRowHeight) + 2;  // a row in sight
   const int coach = ranking()->ranked()[k];
-  d.tap(300, ranking()->row_top(k) + 40);
+  const float y = ranking()->row_top(k) + 40;
+  d.press(300, y);  // the pressed look while the finger is down
+  d.shot("coach_ranking_pressed");
+  const Color held = d.canvas->read_pixel(16, static_cast<int>(y));
+  EXPECT_EQ(held, kPressed);
+  EXPECT_NE(d.canvas->read_pixel(16, static_cast<int>(y + coach_ranking::kRowHeight)), kPressed);
+  d.release(300, y);
   EXPECT_EQ(ranking(), nullptr);
   EXPECT_EQ(db.pag_situa, 7);
   EXPECT_EQ(db.selected[13], coach);

@@ -9,6 +9,7 @@
 #include "ui/hub/hub_driver.h"
 #include "ui/team/finance_team.h"
 #include "ui/team/info_team.h"
+#include "ui/team/player_list_tab.h"
 #include "ui/team/stats_team.h"
 #include "ui/team/team_card.h"
 #include "ui/team/view_team.h"
@@ -341,6 +342,54 @@ TEST_F(TeamTabsTest, TheInfoPlusStandsOnTheUsersClubOnly) {
     EXPECT_EQ(db.pag_situa, 42) << a.id;
     ASSERT_EQ(d.stand_ins.opened.size(), 1u) << a.id;
     EXPECT_EQ(d.stand_ins.opened[0].to, Screen::DiamondSpending);
+  }
+}
+
+}  // namespace
+}  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+// A row shows its pressed look while the finger is down on it, and only that row.
+TEST(TeamPressedLook, TheRowUnderTheFingerOnEveryList) {
+  HubDriver d;
+  Db& db = d.g.db;
+  auto pressed_at = [&](float y) {
+    const Color c = d.canvas->read_pixel(16, static_cast<int>(y));
+    return c.r > 230 && c.g > 200 && c.b < 190;
+  };
+  struct Case {
+    int tab;
+    const char* name;
+  };
+  for (const Case& c : {Case{nav::kTeamRoster, "roster"}, Case{nav::kTeamInfo, "info"},
+                        Case{nav::kTeamFinance, "finance"}, Case{nav::kTeamStats, "stats"}}) {
+    d.rt.destroy_all<HubScreen>();
+    db.selected[1] = db.squadra_id;
+    open(d.rt, d.g, {Screen::TeamCard, c.tab});
+    d.frames(2);
+    float row1 = 0, row2 = 0;
+    if (const info_team* info = d.find<info_team>()) {
+      row1 = info->line_top(1) + info_team::kLineHeight / 2;
+      row2 = info->line_top(2) + info_team::kLineHeight / 2;
+    } else {
+      const PlayerListTab* list = d.find<PlayerListTab>();
+      const float h = c.tab == nav::kTeamRoster    ? view_team::kRowHeight
+                      : c.tab == nav::kTeamFinance ? finance_team::kRowHeight
+                                                   : stats_team::kRowHeight;
+      row1 = list->row_top(1) + h / 2;
+      row2 = list->row_top(2) + h / 2;
+    }
+    d.press(300, row1);
+    d.shot(std::string("team_pressed_") + c.name);
+    EXPECT_TRUE(pressed_at(row1)) << c.name;
+    EXPECT_FALSE(pressed_at(row2)) << c.name;
+    d.rt.inject_move(300, row1 + 30);  // a drag: no row is pressed any more
+    d.frames(1);
+    d.shot(std::string("team_dragged_") + c.name);
+    EXPECT_FALSE(pressed_at(row1 + 30)) << c.name;
+    d.release(300, row1 + 30);
   }
 }
 
