@@ -24,6 +24,12 @@ constexpr Color kOthers{196, 202, 212, 255};  // grey
 constexpr Color kUser{250, 214, 70, 255};     // the user's coach, whatever his rank
 constexpr Color kRankDisc{30, 38, 56, 255};
 
+// A row's pressed look: its own colour, darker, so that no row pressed reads as the user's yellow.
+Color pressed(Color c) {
+  auto dim = [](uint8_t v) { return static_cast<uint8_t>(v * 3 / 4); };
+  return {dim(c.r), dim(c.g), dim(c.b), c.a};
+}
+
 constexpr float kNameLeft = 112, kNameRight = 430;
 constexpr float kFigureX[] = {498, 578, 658};
 
@@ -96,7 +102,7 @@ void coach_ranking::draw(Canvas& c) {
                                                  : kOthers;
     const float top = y + 4, h = kRowHeight - 8;
     c.fill_round_rect(12, top + 3, kViewWidth - 34, h, 12, kShadow, 0.3f);
-    c.fill_round_rect(10, top, kViewWidth - 34, h, 12, k == held ? kPressed : fill);
+    c.fill_round_rect(10, top, kViewWidth - 34, h, 12, k == held ? pressed(fill) : fill);
     const float mid = y + kRowHeight / 2;
     c.fill_circle(56, mid, 30, kRankDisc);
     const std::string rank = number_text(k + 1);

@@ -7,7 +7,6 @@
 
 #include "core/coaches.h"
 #include "ui/hub/hub_driver.h"
-#include "ui/kit/style.h"
 
 namespace tarvolin {
 namespace {
@@ -80,8 +79,9 @@ TEST_F(CoachRankingTest, ARowOpensItsCoachsCardWhoseBackKeyReopensTheRanking) {
   d.press(300, y);  // the pressed look while the finger is down
   d.shot("coach_ranking_pressed");
   const Color held = d.canvas->read_pixel(16, static_cast<int>(y));
-  EXPECT_EQ(held, kPressed);
-  EXPECT_NE(d.canvas->read_pixel(16, static_cast<int>(y + coach_ranking::kRowHeight)), kPressed);
+  const Color next = d.canvas->read_pixel(16, static_cast<int>(y + coach_ranking::kRowHeight));
+  EXPECT_EQ(next, (Color{196, 202, 212, 255})) << "a grey row";
+  EXPECT_EQ(held, (Color{147, 151, 159, 255})) << "the same grey, darker";
   d.release(300, y);
   EXPECT_EQ(ranking(), nullptr);
   EXPECT_EQ(db.pag_situa, 7);

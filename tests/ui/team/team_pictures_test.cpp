@@ -35,7 +35,10 @@ void season_under_way(Game& g, int club) {
   }
 }
 
-TEST(TeamPictures, EveryTabAndTheRankingInEachLanguage) {
+// One language a test, so that they run side by side.
+class TeamPictures : public ::testing::TestWithParam<int> {};
+
+TEST_P(TeamPictures, EveryTabAndTheRanking) {
   HubDriver d;
   Db& db = d.g.db;
   constexpr double kOther = 40;
@@ -48,35 +51,36 @@ TEST(TeamPictures, EveryTabAndTheRankingInEachLanguage) {
   for (CoachCol c : {CoachCol::att, CoachCol::dif, CoachCol::lg, CoachCol::lv, CoachCol::mercato})
     db.grid_coach.set(c, 5, 99.0);
   const char* tabs[] = {"roster", "info", "finance", "stats"};
-  for (int lang : {0, 1, 2}) {
-    db.language = lang;
-    const std::string tag = lang == 0 ? "_en" : lang == 1 ? "_it" : "_es";
-    for (double club : {db.squadra_id, kOther}) {
-      const std::string who = club == db.squadra_id ? "own" : "other";
-      for (int tab = 0; tab < 4; ++tab) {
-        d.rt.destroy_all<HubScreen>();
-        db.selected[1] = club;
-        open(d.rt, d.g, {nav::Screen::TeamCard, tab});
-        d.frames(2);
-        d.shot("team_" + std::string(tabs[tab]) + "_" + who + tag);
-      }
+  const int lang = GetParam();
+  db.language = lang;
+  const std::string tag = lang == 0 ? "_en" : lang == 1 ? "_it" : "_es";
+  for (double club : {db.squadra_id, kOther}) {
+    const std::string who = club == db.squadra_id ? "own" : "other";
+    for (int tab = 0; tab < 4; ++tab) {
+      d.rt.destroy_all<HubScreen>();
+      db.selected[1] = club;
+      open(d.rt, d.g, {nav::Screen::TeamCard, tab});
+      d.frames(2);
+      d.shot("team_" + std::string(tabs[tab]) + "_" + who + tag);
     }
-    d.choose(9);
-    d.frames(1);
-    d.shot("coach_ranking" + tag);
-    // Down to the user's coach, near the end.
-    for (int guard = 0; guard < 20; ++guard) {
-      coach_ranking* r = d.rt.find<coach_ranking>();
-      const auto& ranked = r->ranked();
-      const int k = static_cast<int>(
-          std::find(ranked.begin(), ranked.end(), to_int(db.id_allenatore)) - ranked.begin());
-      if (r->row_top(k) < 900) break;
-      d.drag(300, 1100, 400, 4);
-      d.frames(100);
-    }
-    d.shot("coach_ranking_user" + tag);
   }
+  d.choose(9);
+  d.frames(1);
+  d.shot("coach_ranking" + tag);
+  // Down to the user's coach, near the end.
+  for (int guard = 0; guard < 20; ++guard) {
+    coach_ranking* r = d.rt.find<coach_ranking>();
+    const auto& ranked = r->ranked();
+    const int k = static_cast<int>(
+        std::find(ranked.begin(), ranked.end(), to_int(db.id_allenatore)) - ranked.begin());
+    if (r->row_top(k) < 900) break;
+    d.drag(300, 1100, 400, 4);
+    d.frames(100);
+  }
+  d.shot("coach_ranking_user" + tag);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TeamPictures, ::testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace tarvolin

@@ -55,6 +55,23 @@ class TeamTabsTest : public ::testing::Test {
 
 TEST_F(TeamTabsTest, TheRosterIsByRoleThenById) {
   Db& db = d.g.db;
+  // The seeded career's own club: every one of its players, by role.
+  open_team(db.squadra_id, 0);
+  const std::vector<int>& own = tab<view_team>()->roster();
+  int members = 0;
+  for (int p = 0; p < count_of(db.tot_player); ++p)
+    members += db.team_from_player(p) == db.squadra_id;
+  EXPECT_EQ(static_cast<int>(own.size()), members);
+  EXPECT_GE(members, 10);
+  for (size_t k = 0; k < own.size(); ++k) {
+    EXPECT_EQ(db.team_from_player(own[k]), db.squadra_id);
+    if (k > 0) {
+      EXPECT_LE(db.ruolo_from_player(own[k - 1]), db.ruolo_from_player(own[k]));
+      if (db.ruolo_from_player(own[k - 1]) == db.ruolo_from_player(own[k])) {
+        EXPECT_LT(own[k - 1], own[k]);
+      }
+    }
+  }
   empty_club(kClub);
   struct Player {
     int id, role;
