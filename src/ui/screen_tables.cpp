@@ -1,5 +1,6 @@
 #include "ui/screen_tables.h"
 
+#include "ui/browse/coach_ranking.h"
 #include "ui/browse/favourites_list.h"
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
@@ -23,6 +24,10 @@
 #include "ui/start/loading.h"
 #include "ui/start/main_menu.h"
 #include "ui/start/nuovo_coach.h"
+#include "ui/team/finance_team.h"
+#include "ui/team/info_team.h"
+#include "ui/team/stats_team.h"
+#include "ui/team/team_card.h"
 
 namespace tarvolin {
 
@@ -41,17 +46,22 @@ std::vector<ScreenTable> all_screen_tables() {
           {"favourites_list", favourites_list::areas(), kViewWidth, kViewHeight},
           {"call-up", call_up_list::areas(), kViewWidth, kViewHeight},
           {"live match", live_match::areas(), kViewWidth, kViewHeight},
-          {"box score", boxscore::areas(), kViewWidth, kViewHeight}};
+          {"box score", boxscore::areas(), kViewWidth, kViewHeight},
+          {"team_card tabs", team_card::areas(), kViewWidth, kViewHeight},
+          {"info_team plus, from its list's top", info_team::areas(), kViewWidth,
+           info_team::kLines * info_team::kLineHeight},
+          {"finance_team plus", finance_team::areas(), kViewWidth, kViewHeight}};
 }
 
 std::vector<TextTable> all_text_tables() {
   return {
-      common_texts(),         question_texts(),    questionsave_texts(), questionsimula_texts(),
-      rating_texts(),         main_menu_texts(),   nuovo_coach_texts(),  loading_texts(),
-      choose_champ_texts(),   choose_team_texts(), hub_menu_texts(),     news_inbox_texts(),
-      schedule_texts(),       standing_texts(),    ricerca_texts(),      favourites_list_texts(),
-      sponsor_choice_texts(), match_kit_texts(),   call_up_texts(),      live_match_texts(),
-      boxscore_texts(),       offerta_texts()};
+      common_texts(),         question_texts(),     questionsave_texts(), questionsimula_texts(),
+      rating_texts(),         main_menu_texts(),    nuovo_coach_texts(),  loading_texts(),
+      choose_champ_texts(),   choose_team_texts(),  hub_menu_texts(),     news_inbox_texts(),
+      schedule_texts(),       standing_texts(),     ricerca_texts(),      favourites_list_texts(),
+      sponsor_choice_texts(), match_kit_texts(),    call_up_texts(),      live_match_texts(),
+      boxscore_texts(),       offerta_texts(),      team_card_texts(),    info_team_texts(),
+      stats_team_texts(),     finance_team_texts(), coach_ranking_texts()};
 }
 
 }  // namespace tarvolin

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color kCloseRed{204, 60, 50, 255};
 constexpr Color kCloseDark{120, 28, 24, 255};
+constexpr Color kPlusGreen{40, 150, 80, 255};
 
 float shift_arrow(P p) {
   return poly(p, {{0.5f, 0.16f},
@@ -169,6 +170,13 @@ void paint_icon(Painter& pt, int icon) {
       break;
     case kIconBall:
       ball_at(pt, {0.5f, 0.5f}, 0.46f);
+      break;
+    case kIconPlus:
+      pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.47f); }, kGoldDark);
+      pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.41f); }, kPlusGreen);
+      pt.fill([](P p) { return both(circle(p, {0.5f, 0.5f}, 0.41f), p.y - 0.45f); }, kSnow, 0.15f);
+      pt.fill([](P p) { return stroke(p, {0.5f, 0.29f}, {0.5f, 0.71f}, 0.07f); }, kSnow);
+      pt.fill([](P p) { return stroke(p, {0.29f, 0.5f}, {0.71f, 0.5f}, 0.07f); }, kSnow);
       break;
     default:
       paint_hub_icon(pt, icon);

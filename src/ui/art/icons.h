@@ -36,6 +36,7 @@ enum Icon : int {
   kIconAway = 29,
   kIconInjury = 30,
   kIconSponsor = 31,
+  kIconPlus = 32,  // the "+" of a purchase with diamonds: a green disc with a white cross
   // The fourteen entries of the hub's menu: entry k is icon kIconMenuEntry + k.
   kIconMenuEntry = 40,
 };

@@ -3,6 +3,7 @@
 #include "core/rooms.h"
 #include "platform/rounding.h"
 #include "season/daily_tick.h"
+#include "ui/browse/coach_ranking.h"
 #include "ui/browse/competitions_list.h"
 #include "ui/browse/favourites_list.h"
 #include "ui/browse/ricerca.h"
@@ -12,6 +13,7 @@
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/news_inbox.h"
 #include "ui/season/sponsor_choice.h"
+#include "ui/team/team_card.h"
 
 namespace tarvolin {
 
@@ -90,6 +92,14 @@ void open(Runtime& rt, Game& g, nav::Go go) {
       break;
     case S::Favourites:
       rt.create<favourites_list>(g);
+      break;
+    case S::TeamCard: {
+      team_card* t = rt.create<team_card>(g);
+      if (go.tab != nav::kFirstTab) t->open_on(go.tab);
+      break;
+    }
+    case S::CoachRanking:
+      rt.create<coach_ranking>(g);
       break;
     default:
       later_screens().open(rt, g, go);

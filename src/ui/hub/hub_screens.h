@@ -10,15 +10,15 @@
 
 namespace tarvolin {
 
-// A screen shown below the hub's header: the news, the browse screens, and the cards and team
-// screen of later work, which derive from it too.
+// A screen shown below the hub's header: the news, the browse screens, the team screen, and the
+// cards of later work, which derive from it too.
 class HubScreen : public Object {
  public:
   virtual nav::Screen kind() const = 0;
 };
 
-// The screens of later work that the hub opens (the team screen, the player and coach cards,
-// the trades screen, the training planner, the coach ranking, the diamond spending screen).
+// The screens of later work that the hub opens (the player and coach cards, the trades screen,
+// the training planner, the diamond spending screen).
 // The hub opens them through here only; until they come, nothing opens.
 class LaterScreens {
  public:

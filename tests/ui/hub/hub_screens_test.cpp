@@ -6,6 +6,7 @@
 
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/team/team_card.h"
 
 namespace tarvolin {
 namespace {
@@ -42,7 +43,10 @@ TEST_F(HubStartTest, EachCodeReopensItsScreen) {
     EXPECT_EQ(d.g.db.pag_situaz, -1) << c.code;
     EXPECT_TRUE(d.showing(c.go.to)) << c.code;
     EXPECT_EQ(d.rt.find_all<HubScreen>().size(), 1u) << c.code;
-    if (c.go.to != Screen::News) {
+    if (c.go.to == Screen::TeamCard) {
+      ASSERT_NE(d.find<team_card>(), nullptr) << c.code;
+      EXPECT_EQ(d.find<team_card>()->opz_sel, c.go.tab) << c.code;
+    } else if (c.go.to != Screen::News) {
       ASSERT_EQ(d.stand_ins.opened.size(), 1u) << c.code;
       EXPECT_EQ(d.stand_ins.opened[0], c.go) << c.code;
     }

@@ -89,8 +89,7 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
     d.choose(entry);
     EXPECT_EQ(d.rt.find_all<HubScreen>().size(), 1u) << entry;
   }
-  const std::vector<Screen> later = {Screen::TeamCard, Screen::Trades, Screen::Training,
-                                     Screen::CoachRanking};
+  const std::vector<Screen> later = {Screen::Trades, Screen::Training};
   ASSERT_EQ(d.stand_ins.opened.size(), later.size());
   for (size_t k = 0; k < later.size(); ++k) EXPECT_EQ(d.stand_ins.opened[k].to, later[k]);
 
