@@ -4,6 +4,10 @@
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
+#include "ui/cards/coach_card.h"
+#include "ui/cards/level_up.h"
+#include "ui/cards/player_card.h"
+#include "ui/cards/training.h"
 #include "ui/dialogs/question.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/dialogs/questionsimula.h"
@@ -33,15 +37,22 @@ std::vector<ScreenTable> all_screen_tables() {
           {"news_inbox", news_inbox::areas(), kViewWidth, kViewHeight},
           {"schedule tabs", schedule::areas(), kViewWidth, kViewHeight},
           {"ricerca toggles", ricerca::areas(), kViewWidth, kViewHeight},
-          {"favourites_list", favourites_list::areas(), kViewWidth, kViewHeight}};
+          {"favourites_list", favourites_list::areas(), kViewWidth, kViewHeight},
+          {"player_card", player_card::areas(), kViewWidth, kViewHeight},
+          {"coach_card", coach_card::areas(), kViewWidth, kViewHeight},
+          {"coach_card row", coach_card::row_areas(), kViewWidth, coach_card::kRowHeight},
+          {"training", training::areas(), kViewWidth, kViewHeight},
+          {"training row", training::row_areas(), kViewWidth, training::kRowHeight}};
 }
 
 std::vector<TextTable> all_text_tables() {
-  return {common_texts(),        question_texts(),    questionsave_texts(), questionsimula_texts(),
-          rating_texts(),        main_menu_texts(),   nuovo_coach_texts(),  loading_texts(),
-          choose_champ_texts(),  choose_team_texts(), hub_menu_texts(),     news_inbox_texts(),
-          schedule_texts(),      standing_texts(),    ricerca_texts(),      favourites_list_texts(),
-          sponsor_choice_texts()};
+  return {common_texts(),          question_texts(),       questionsave_texts(),
+          questionsimula_texts(),  rating_texts(),         main_menu_texts(),
+          nuovo_coach_texts(),     loading_texts(),        choose_champ_texts(),
+          choose_team_texts(),     hub_menu_texts(),       news_inbox_texts(),
+          schedule_texts(),        standing_texts(),       ricerca_texts(),
+          favourites_list_texts(), sponsor_choice_texts(), player_card_texts(),
+          coach_card_texts(),      training_texts(),       level_up_texts()};
 }
 
 }  // namespace tarvolin

@@ -1,5 +1,6 @@
 #include "ui/art/icons.h"
 
+#include "ui/art/card_icons.h"
 #include "ui/art/hub_icons.h"
 #include "ui/art/motifs.h"
 #include "ui/art/palette.h"
@@ -166,7 +167,10 @@ void paint_icon(Painter& pt, int icon) {
       ball_at(pt, {0.5f, 0.5f}, 0.46f);
       break;
     default:
-      paint_hub_icon(pt, icon);
+      if (icon >= kIconAbility)
+        paint_card_icon(pt, icon);
+      else
+        paint_hub_icon(pt, icon);
       break;
   }
 }

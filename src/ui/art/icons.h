@@ -38,7 +38,13 @@ enum Icon : int {
   kIconSponsor = 31,
   // The fourteen entries of the hub's menu: entry k is icon kIconMenuEntry + k.
   kIconMenuEntry = 40,
+  // The cards: special ability k (1 to 7) is icon kIconAbility + k; the training planner's
+  // clock; the favourite star of a player who is none.
+  kIconAbility = 60,
+  kIconClock = 70,
+  kIconStarEmpty = 71,
 };
+inline constexpr int kAbilities = 7;
 inline constexpr int kMenuEntryIcons = 14;
 inline constexpr int kLastIcon = kIconStar;  // the last of the plain icons
 
