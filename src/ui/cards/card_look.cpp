@@ -147,12 +147,11 @@ void draw_sign_button(Canvas& c, float x, float y, float w, float h, std::string
   c.fill_round_rect(x + 2, y + 3, w, h, 12, kShadow, 0.35f);
   c.fill_round_rect(x, y, w, h, 12, live ? kSignBottom : kSignOff);
   if (live) c.vertical_gradient(x + 4, y + 3, w - 8, h * 0.5f, kSignTop, kSignBottom);
-  const TextStyle s{.size = h * 0.8f,
-                    .bold = true,
-                    .color = kWhite,
-                    .halign = HAlign::Center,
-                    .valign = VAlign::Middle};
-  c.draw_text(x + w / 2, y + h / 2 - 2, sign, s);
+  // The sign as two strokes of one weight, so "-" and "+" match.
+  const float arm = std::min(w, h) * 0.28f, t = std::max(4.0f, std::min(w, h) * 0.12f);
+  const float cx = x + w / 2, cy = y + h / 2;
+  c.fill_round_rect(cx - arm, cy - t / 2, 2 * arm, t, t / 2, kWhite);
+  if (sign == "+") c.fill_round_rect(cx - t / 2, cy - arm, t, 2 * arm, t / 2, kWhite);
 }
 
 void draw_link_mark(Canvas& c, float cx, float cy, Color colour) {

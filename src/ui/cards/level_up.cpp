@@ -34,7 +34,7 @@ constexpr Text3 kRows[] = {kOpening, kAvailablePoints, kSkills[0], kSkills[1], k
 // clang-format on
 
 constexpr Color kBar{40, 52, 78, 255};
-constexpr float kBadge = 132;
+constexpr float kBadge = 140;
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void level_up::draw(Canvas& c) {
     const std::string_view name = pick(kSkills[k], lang);
     c.draw_text(44, mid, name, fitted(c, name, label, kViewWidth - kBadge - 110, 20));
     const float bx = kViewWidth - 40 - kBadge;
-    art::draw_picture(c, {art::Family::Icon, art::kIconStar}, bx, mid - kBadge / 2, kBadge);
+    art::draw_picture(c, {art::Family::Icon, art::kIconExperience}, bx, mid - kBadge / 2, kBadge);
     const std::string figure = number_text(db.grid_coach.num(kColumns[k], coach));
     c.draw_text(bx + kBadge / 2, mid + 8, figure, fitted(c, figure, value, kBadge * 0.5f, 16));
   }

@@ -15,8 +15,8 @@ class level_up : public Object {
   static constexpr int kReturnTimer = 0;
   static constexpr int kReturnFrames = 16;
   static constexpr int kPoints = 5;
-  static constexpr float kBarTop = 110, kBarBottom = 300;
-  static constexpr float kListTop = 340, kRowHeight = 172;
+  static constexpr float kBarTop = 60, kBarBottom = 250;
+  static constexpr float kListTop = 290, kRowHeight = 172;
 
   explicit level_up(Game& g);
 

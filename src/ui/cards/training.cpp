@@ -121,9 +121,8 @@ void training::draw(Canvas& c) {
     const float w =
         std::min(per_hour * static_cast<float>(std::max(0.0, hours)), kViewWidth - kFrameLeft);
     if (w > 0) {
-      c.fill_round_rect(kFrameLeft, mid - 14, w, 28, 8, kBarFill);
-      c.vertical_gradient(kFrameLeft + 3, mid - 12, std::max(0.0f, w - 6), 10, kBarTopColour,
-                          kBarFill);
+      c.fill_round_rect(kFrameLeft, mid - 14, w, 28, std::min(8.0f, w / 2), kBarFill);
+      if (w > 8) c.vertical_gradient(kFrameLeft + 3, mid - 12, w - 6, 10, kBarTopColour, kBarFill);
     }
     draw_sign_button(c, kPlusArea.left, y + kPlusArea.top, kPlusArea.right - kPlusArea.left,
                      kPlusArea.bottom - kPlusArea.top, "+", room);
