@@ -63,6 +63,10 @@ void Ads_Second_Interstitial(Game& g) {
   if (g.second_network.started) ++g.second_network.interstitials_asked;
 }
 
+void Ads_Second_Wall(Game& g) {
+  if (g.second_network.started) ++g.second_network.walls_asked;
+}
+
 AdvertSettings advert_settings() {
   return {TARVOLIN_SECOND_NETWORK_APP_ID, TARVOLIN_SECOND_NETWORK_SIGNATURE,
           TARVOLIN_INTERSTITIAL_UNIT, TARVOLIN_BANNER_UNIT};

@@ -73,8 +73,11 @@ struct SecondAdvertNetwork {
   int starts = 0;  // the start-up starts it, and the more-apps button again
   bool switches[2] = {false, false};
   int interstitials_asked = 0;
+  int walls_asked = 0;  // its wall of other apps
 };
 void Ads_Second_Interstitial(Game& g);
+// Asks the second network to show its wall of other apps; nothing while it was not started.
+void Ads_Second_Wall(Game& g);
 
 // The start-up's calls, in this order: the second network with its identifier, its signature
 // and two switches; the banner network with its interstitial unit; then the banner of a kind at

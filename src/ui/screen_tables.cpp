@@ -5,6 +5,10 @@
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
+#include "ui/cards/coach_card.h"
+#include "ui/cards/level_up.h"
+#include "ui/cards/player_card.h"
+#include "ui/cards/training.h"
 #include "ui/dialogs/offerta.h"
 #include "ui/dialogs/question.h"
 #include "ui/dialogs/questionsave.h"
@@ -32,36 +36,45 @@
 namespace tarvolin {
 
 std::vector<ScreenTable> all_screen_tables() {
-  return {{"dialog form, on release", DialogForm::areas(When::Release), DialogForm::kWidth,
-           DialogForm::kHeight},
-          {"dialog form, on press", DialogForm::areas(When::Press), DialogForm::kWidth,
-           DialogForm::kHeight},
-          {"main menu", main_menu::areas(), kViewWidth, kViewHeight},
-          {"new coach form", nuovo_coach::areas(), kViewWidth, kViewHeight},
-          {"championship choice", choose_champ_menu::areas(), kViewWidth, kViewHeight},
-          {"hub header", hub_menu::areas(), kViewWidth, kViewHeight},
-          {"news_inbox", news_inbox::areas(), kViewWidth, kViewHeight},
-          {"schedule tabs", schedule::areas(), kViewWidth, kViewHeight},
-          {"ricerca toggles", ricerca::areas(), kViewWidth, kViewHeight},
-          {"favourites_list", favourites_list::areas(), kViewWidth, kViewHeight},
-          {"call-up", call_up_list::areas(), kViewWidth, kViewHeight},
-          {"live match", live_match::areas(), kViewWidth, kViewHeight},
-          {"box score", boxscore::areas(), kViewWidth, kViewHeight},
-          {"team_card tabs", team_card::areas(), kViewWidth, kViewHeight},
-          {"info_team plus, from its list's top", info_team::areas(), kViewWidth,
-           info_team::kLines * info_team::kLineHeight},
-          {"finance_team plus", finance_team::areas(), kViewWidth, kViewHeight}};
+  return {
+      {"dialog form, on release", DialogForm::areas(When::Release), DialogForm::kWidth,
+       DialogForm::kHeight},
+      {"dialog form, on press", DialogForm::areas(When::Press), DialogForm::kWidth,
+       DialogForm::kHeight},
+      {"main menu", main_menu::areas(), kViewWidth, kViewHeight},
+      {"new coach form", nuovo_coach::areas(), kViewWidth, kViewHeight},
+      {"championship choice", choose_champ_menu::areas(), kViewWidth, kViewHeight},
+      {"hub header", hub_menu::areas(), kViewWidth, kViewHeight},
+      {"news_inbox", news_inbox::areas(), kViewWidth, kViewHeight},
+      {"schedule tabs", schedule::areas(), kViewWidth, kViewHeight},
+      {"ricerca toggles", ricerca::areas(), kViewWidth, kViewHeight},
+      {"favourites_list", favourites_list::areas(), kViewWidth, kViewHeight},
+      {"call-up", call_up_list::areas(), kViewWidth, kViewHeight},
+      {"live match", live_match::areas(), kViewWidth, kViewHeight},
+      {"box score", boxscore::areas(), kViewWidth, kViewHeight},
+      {"team_card tabs", team_card::areas(), kViewWidth, kViewHeight},
+      {"info_team plus, from its list's top", info_team::areas(), kViewWidth,
+       info_team::kLines * info_team::kLineHeight},
+      {"finance_team plus", finance_team::areas(), kViewWidth, kViewHeight},
+      {"player_card", player_card::areas(), kViewWidth, kViewHeight},
+      {"coach_card", coach_card::areas(), kViewWidth, kViewHeight},
+      {"coach_card row", coach_card::row_areas(), kViewWidth, coach_card::kRowHeight},
+      {"training", training::areas(), kViewWidth, kViewHeight},
+      {"training row", training::row_areas(), kViewWidth, training::kRowHeight},
+  };
 }
 
 std::vector<TextTable> all_text_tables() {
   return {
-      common_texts(),         question_texts(),     questionsave_texts(), questionsimula_texts(),
-      rating_texts(),         main_menu_texts(),    nuovo_coach_texts(),  loading_texts(),
-      choose_champ_texts(),   choose_team_texts(),  hub_menu_texts(),     news_inbox_texts(),
-      schedule_texts(),       standing_texts(),     ricerca_texts(),      favourites_list_texts(),
-      sponsor_choice_texts(), match_kit_texts(),    call_up_texts(),      live_match_texts(),
-      boxscore_texts(),       offerta_texts(),      team_card_texts(),    info_team_texts(),
-      stats_team_texts(),     finance_team_texts(), coach_ranking_texts()};
+      common_texts(),         question_texts(),     questionsave_texts(),  questionsimula_texts(),
+      rating_texts(),         main_menu_texts(),    nuovo_coach_texts(),   loading_texts(),
+      choose_champ_texts(),   choose_team_texts(),  hub_menu_texts(),      news_inbox_texts(),
+      schedule_texts(),       standing_texts(),     ricerca_texts(),       favourites_list_texts(),
+      sponsor_choice_texts(), match_kit_texts(),    call_up_texts(),       live_match_texts(),
+      boxscore_texts(),       offerta_texts(),      team_card_texts(),     info_team_texts(),
+      stats_team_texts(),     finance_team_texts(), coach_ranking_texts(), player_card_texts(),
+      coach_card_texts(),     training_texts(),     level_up_texts(),
+  };
 }
 
 }  // namespace tarvolin

@@ -1,5 +1,6 @@
 #include "ui/art/icons.h"
 
+#include "ui/art/card_icons.h"
 #include "ui/art/hub_icons.h"
 #include "ui/art/match_icons.h"
 #include "ui/art/motifs.h"
@@ -179,7 +180,10 @@ void paint_icon(Painter& pt, int icon) {
       pt.fill([](P p) { return stroke(p, {0.29f, 0.5f}, {0.71f, 0.5f}, 0.07f); }, kSnow);
       break;
     default:
-      paint_hub_icon(pt, icon);
+      if (icon >= kIconAbility)
+        paint_card_icon(pt, icon);
+      else
+        paint_hub_icon(pt, icon);
       break;
   }
 }

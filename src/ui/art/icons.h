@@ -39,7 +39,12 @@ enum Icon : int {
   kIconPlus = 32,  // the "+" of a purchase with diamonds: a green disc with a white cross
   // The fourteen entries of the hub's menu: entry k is icon kIconMenuEntry + k.
   kIconMenuEntry = 40,
+  // The cards: special ability k (1 to 7) is icon kIconAbility + k; the favourite star of a
+  // player who is none. (The training planner's clock is the match screens' time-out clock.)
+  kIconAbility = 60,
+  kIconStarEmpty = 71,
 };
+inline constexpr int kAbilities = 7;
 inline constexpr int kMenuEntryIcons = 14;
 inline constexpr int kLastIcon = kIconStar;  // the last of the plain icons
 

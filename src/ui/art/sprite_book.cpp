@@ -7,6 +7,7 @@
 #include "ui/art/faces.h"
 #include "ui/art/flags.h"
 #include "ui/art/icons.h"
+#include "ui/art/nation_flags.h"
 #include "ui/art/painter.h"
 #include "ui/art/tip_pictures.h"
 #include "ui/art/trophies.h"
@@ -59,6 +60,9 @@ std::vector<uint32_t> paint_picture(const PictureKey& key, int side) {
       break;
     case Family::Flag:
       paint_flag(pt, key.number);
+      break;
+    case Family::NationFlag:
+      paint_nation_flag(pt, key.number);
       break;
   }
   return pt.rgba();

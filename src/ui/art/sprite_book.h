@@ -10,7 +10,7 @@
 
 namespace tarvolin::art {
 
-enum class Family : uint8_t { Tip, PlayerFace, CoachFace, Badge, Trophy, Icon, Flag };
+enum class Family : uint8_t { Tip, PlayerFace, CoachFace, Badge, Trophy, Icon, Flag, NationFlag };
 
 struct PictureKey {
   Family family = Family::Icon;

@@ -9,6 +9,10 @@
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
+#include "ui/cards/coach_card.h"
+#include "ui/cards/level_up.h"
+#include "ui/cards/player_card.h"
+#include "ui/cards/training.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/news_inbox.h"
@@ -101,6 +105,17 @@ void open(Runtime& rt, Game& g, nav::Go go) {
     case S::CoachRanking:
       rt.create<coach_ranking>(g);
       break;
+    case S::PlayerCard: {
+      player_card* card = rt.create<player_card>(g);
+      if (go.tab != nav::kFirstTab) card->opz_sel = go.tab;
+      break;
+    }
+    case S::CoachCard:
+      rt.create<coach_card>(g);
+      break;
+    case S::Training:
+      rt.create<training>(g);
+      break;
     default:
       later_screens().open(rt, g, go);
       break;
@@ -170,6 +185,7 @@ void register_hub_rooms(Runtime& rt, Game& g) {
     hub_start(r, g);
   });
   rt.register_room(kRoomSponsorChoice, [&g](Runtime& r) { r.create<sponsor_choice>(g); });
+  rt.register_room(kRoomLevelUp, [&g](Runtime& r) { r.create<level_up>(g); });
 }
 
 }  // namespace tarvolin

@@ -17,6 +17,7 @@
 #include "ui/art/flags.h"
 #include "ui/art/icons.h"
 #include "ui/art/match_icons.h"
+#include "ui/art/nation_flags.h"
 #include "ui/screen_shots.h"
 
 namespace tarvolin::art {
@@ -103,6 +104,30 @@ TEST(Flags, ThreeFlagsEachItsOwn) {
     seen.insert(px);
   }
   EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(Flags, EveryNationHasAFlagOfItsOwn) {
+  std::set<std::vector<uint32_t>> seen;
+  for (int k = 0; k < kNationFlags; ++k) {
+    const std::vector<uint32_t> px = paint_picture({Family::NationFlag, k}, 48);
+    EXPECT_EQ(alpha_at(px, 48, 24, 24), 0xFFu) << "the cloth fills the middle, " << k;
+    EXPECT_EQ(alpha_at(px, 48, 24, 2), 0u) << "a 3:2 flag leaves the square's top clear, " << k;
+    seen.insert(px);
+  }
+  EXPECT_EQ(static_cast<int>(seen.size()), kNationFlags);
+  EXPECT_EQ(paint_picture({Family::NationFlag, -1}, 48),
+            paint_picture({Family::NationFlag, 500}, 48))
+      << "a number that is no nation paints the one plain cloth";
+}
+
+TEST(CardIcons, EachAbilityItsOwnPicture) {
+  std::set<std::vector<uint32_t>> seen;
+  for (int k = 1; k <= kAbilities; ++k) {
+    const std::vector<uint32_t> px = paint_picture({Family::Icon, kIconAbility + k}, 48);
+    EXPECT_EQ(alpha_at(px, 48, 24, 24), 0xFFu) << "a medal under the symbol, " << k;
+    seen.insert(px);
+  }
+  EXPECT_EQ(static_cast<int>(seen.size()), kAbilities);
 }
 
 TEST(SpriteBook, APictureIsPaintedOncePerSizeAndKept) {
@@ -213,6 +238,22 @@ TEST(SpriteBook, SheetsOfEveryFamily) {
   }
   EXPECT_LT(s.bottom(), 1280.0f) << "the sheet fits the view";
   ASSERT_TRUE(c.save_png(tarvolin::testing::screen_shot_path("art_sheet")));
+  // The nations' flags and the cards' icons.
+  Sheet cards(c);
+  for (int k = 0; k < kNationFlags; ++k) {
+    auto [x, y] = cards.next(64);
+    draw_picture(c, {Family::NationFlag, k}, x, y, 64);
+  }
+  cards.new_row();
+  for (int icon :
+       {kIconAbility + 1, kIconAbility + 2, kIconAbility + 3, kIconAbility + 4, kIconAbility + 5,
+        kIconAbility + 6, kIconAbility + 7, int{kIconClock}, int{kIconStarEmpty}}) {
+    auto [x, y] = cards.next(70);
+    c.fill_rect(x, y, 70, 70, Color{70, 74, 84, 255});
+    draw_picture(c, {Family::Icon, icon}, x + 3, y + 3, 64);
+  }
+  EXPECT_LT(cards.bottom(), 1280.0f) << "the sheet fits the view";
+  ASSERT_TRUE(c.save_png(tarvolin::testing::screen_shot_path("art_flags")));
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ TEST_F(CoachRankingTest, ARowOpensItsCoachsCardWhoseBackKeyReopensTheRanking) {
   EXPECT_EQ(ranking(), nullptr);
   EXPECT_EQ(db.pag_situa, 7);
   EXPECT_EQ(db.selected[13], coach);
-  ASSERT_FALSE(d.stand_ins.opened.empty());
-  EXPECT_EQ(d.stand_ins.opened.back(), (nav::Go{Screen::CoachCard}));
+  EXPECT_EQ(d.shown(), (nav::Go{Screen::CoachCard}));
   EXPECT_EQ(db.rk_offset, scrolled) << "stored as it went";
   // The card's back key at 7: the ranking again at 0, where the user left it.
   d.back();

@@ -5,12 +5,17 @@
 
 #include <vector>
 
+#include "ui/cards/player_card.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/message.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/hub_screens.h"
 #include "ui/screen_driver.h"
 #include "ui/state_object.h"
+#include "ui/team/finance_team.h"
+#include "ui/team/info_team.h"
+#include "ui/team/stats_team.h"
+#include "ui/team/team_card.h"
 
 namespace tarvolin::testing {
 
@@ -73,6 +78,24 @@ class HubDriver : public ScreenDriver {
     return rt.find<T>();
   }
   bool showing(nav::Screen s) const { return tarvolin::showing(rt, s); }
+  // What the navigation last opened below the header: a stand-in's screen, or else the built
+  // screen on show, with the tab a card or the team screen shows (its first tab reads as none;
+  // the team screen's asked tab stands a frame after it opens).
+  nav::Go shown() const {
+    if (!stand_ins.opened.empty()) return stand_ins.opened.back();
+    for (const HubScreen* s : rt.find_all<HubScreen>()) {
+      nav::Go go{s->kind()};
+      if (const auto* card = dynamic_cast<const player_card*>(s)) {
+        if (card->opz_sel != nav::kCardSkills) go.tab = card->opz_sel;
+      } else if (dynamic_cast<const team_card*>(s) != nullptr) {
+        if (rt.find<info_team>()) go.tab = nav::kTeamInfo;
+        if (rt.find<finance_team>()) go.tab = nav::kTeamFinance;
+        if (rt.find<stats_team>()) go.tab = nav::kTeamStats;
+      }
+      return go;
+    }
+    return {};
+  }
 
   // Opens the menu with the logo and lets it slide in.
   void open_menu() {

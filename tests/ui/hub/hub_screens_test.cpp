@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/cards/player_card.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
 #include "ui/team/team_card.h"
@@ -46,9 +47,10 @@ TEST_F(HubStartTest, EachCodeReopensItsScreen) {
     if (c.go.to == Screen::TeamCard) {
       ASSERT_NE(d.find<team_card>(), nullptr) << c.code;
       EXPECT_EQ(d.find<team_card>()->opz_sel, c.go.tab) << c.code;
-    } else if (c.go.to != Screen::News) {
-      ASSERT_EQ(d.stand_ins.opened.size(), 1u) << c.code;
-      EXPECT_EQ(d.stand_ins.opened[0], c.go) << c.code;
+    }
+    EXPECT_TRUE(d.stand_ins.opened.empty()) << c.code << ": every screen here is built";
+    if (player_card* card = d.find<player_card>()) {
+      EXPECT_EQ(card->opz_sel, nav::kCardSkills);
     }
   }
 }
@@ -65,9 +67,10 @@ TEST_F(HubStartTest, TheDaysSimulatedMatchIsPlayedAsTheHubStarts) {
 TEST_F(HubStartTest, AtMostOneScreenOfAKind) {
   open(d.rt, d.g, {Screen::News});
   open(d.rt, d.g, {Screen::PlayerCard});
-  open(d.rt, d.g, {Screen::PlayerCard});
+  open(d.rt, d.g, {Screen::PlayerCard, nav::kCardStats});
   EXPECT_EQ(d.rt.count<news_inbox>(), 1);
-  EXPECT_EQ(d.stand_ins.opened.size(), 1u);
+  EXPECT_EQ(d.rt.count<player_card>(), 1);
+  EXPECT_EQ(d.find<player_card>()->opz_sel, nav::kCardSkills) << "the card on show stays as it is";
   Delete_Menu_Sons(d.rt);
   EXPECT_EQ(d.rt.count<news_inbox>(), 0);
   EXPECT_TRUE(d.showing(Screen::PlayerCard)) << "the cards close themselves";

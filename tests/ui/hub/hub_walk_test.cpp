@@ -1,8 +1,8 @@
 // A new career walked through the hub by taps, as a person plays it: every entry of the menu and
 // both toggles, a news item and its link, CONTINUE day after day through the sponsor choice
 // until a match day has passed, the schedule, the standings of each championship, the search
-// with filters, favourites added and removed, then a save and a reload that keep the filters
-// and the favourites. A picture of each screen goes to build/screens/.
+// with filters, favourites added from their cards' stars and removed, then a save and a reload that
+// keep the filters and the favourites. A picture of each screen goes to build/screens/.
 #include <gtest/gtest.h>
 
 #include "core/favourites.h"
@@ -12,6 +12,8 @@
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
+#include "ui/cards/player_card.h"
+#include "ui/cards/training.h"
 #include "ui/dialogs/keyboard_obj.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/hub/hub_driver.h"
@@ -89,7 +91,8 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
     d.choose(entry);
     EXPECT_EQ(d.rt.find_all<HubScreen>().size(), 1u) << entry;
   }
-  const std::vector<Screen> later = {Screen::Trades, Screen::Training};
+  EXPECT_EQ(d.rt.count<training>(), 0) << "the next entry closed the training planner";
+  const std::vector<Screen> later = {Screen::Trades};
   ASSERT_EQ(d.stand_ins.opened.size(), later.size());
   for (size_t k = 0; k < later.size(); ++k) EXPECT_EQ(d.stand_ins.opened[k].to, later[k]);
 
@@ -179,7 +182,9 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
     ASSERT_NE(search, nullptr);
     d.tap(300, search->row_top(row) + 50);
     ASSERT_TRUE(d.showing(Screen::PlayerCard));
-    if (Verifica_Selezionati(d.g, db.selected[2]) == 0) Aggiungi_Selezionati(d.g, db.selected[2]);
+    if (row == 0) d.shot("walk_player_card");
+    d.tap_area(player_card::areas(), player_card::kStar);
+    EXPECT_EQ(Verifica_Selezionati(d.g, db.selected[2]), 1);
     favourites.push_back(static_cast<int>(db.selected[2]));
     d.back();
   }

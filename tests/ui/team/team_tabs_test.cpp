@@ -42,9 +42,7 @@ class TeamTabsTest : public ::testing::Test {
       if (db.team_from_player(p) == club) db.grid_player.set(PlayerCol::team, p, kNoClub);
   }
   // The player card the last tap opened, and the tab it opened on.
-  nav::Go card() const {
-    return d.stand_ins.opened.empty() ? nav::Go{} : d.stand_ins.opened.back();
-  }
+  nav::Go card() const { return d.shown(); }
   // The player card stand-in's back key.
   void back_from_card() {
     d.back();
