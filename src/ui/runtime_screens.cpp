@@ -5,6 +5,7 @@
 #include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/new_team_offer.h"
+#include "ui/market/scambio.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
@@ -43,6 +44,12 @@ void RuntimeScreens::open_new_team_offer(Game& g, const NewTeamOffer& offer) {
 const NewTeamOffer* RuntimeScreens::new_team_offer(const Game&) const {
   const auto* up = rt_.find<tarvolin::new_team_offer>();
   return up ? &up->offer() : nullptr;
+}
+
+bool RuntimeScreens::trade_dialog_exists(const Game&) const { return rt_.count<scambio>() > 0; }
+
+void RuntimeScreens::open_trade_dialog(Game& g, const TradeProposal& proposal) {
+  open_scambio(rt_, g, proposal);
 }
 
 }  // namespace tarvolin

@@ -24,6 +24,8 @@ class RuntimeScreens : public ScreenSeam {
   void restart_program(Game& g) override;
   void open_new_team_offer(Game& g, const NewTeamOffer& offer) override;
   const NewTeamOffer* new_team_offer(const Game& g) const override;
+  bool trade_dialog_exists(const Game& g) const override;
+  void open_trade_dialog(Game& g, const TradeProposal& proposal) override;
 
  protected:
   Runtime& runtime() const { return rt_; }

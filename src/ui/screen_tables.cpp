@@ -12,6 +12,9 @@
 #include "ui/hub/news_inbox.h"
 #include "ui/kit/common_texts.h"
 #include "ui/kit/dialog_form.h"
+#include "ui/market/manage_dialogs.h"
+#include "ui/market/offer_screens.h"
+#include "ui/market/trades.h"
 #include "ui/season/sponsor_choice.h"
 #include "ui/start/choose_champ_menu.h"
 #include "ui/start/choose_team_menu.h"
@@ -33,15 +36,20 @@ std::vector<ScreenTable> all_screen_tables() {
           {"news_inbox", news_inbox::areas(), kViewWidth, kViewHeight},
           {"schedule tabs", schedule::areas(), kViewWidth, kViewHeight},
           {"ricerca toggles", ricerca::areas(), kViewWidth, kViewHeight},
-          {"favourites_list", favourites_list::areas(), kViewWidth, kViewHeight}};
+          {"favourites_list", favourites_list::areas(), kViewWidth, kViewHeight},
+          {"offer screens, with years", OfferScreen::areas(OfferKind::Signing), kViewWidth,
+           kViewHeight},
+          {"purchase offer", OfferScreen::areas(OfferKind::Purchase), kViewWidth, kViewHeight},
+          {"trades", trades::areas(), kViewWidth, kViewHeight}};
 }
 
 std::vector<TextTable> all_text_tables() {
-  return {common_texts(),        question_texts(),    questionsave_texts(), questionsimula_texts(),
-          rating_texts(),        main_menu_texts(),   nuovo_coach_texts(),  loading_texts(),
-          choose_champ_texts(),  choose_team_texts(), hub_menu_texts(),     news_inbox_texts(),
-          schedule_texts(),      standing_texts(),    ricerca_texts(),      favourites_list_texts(),
-          sponsor_choice_texts()};
+  return {
+      common_texts(),         question_texts(),      questionsave_texts(), questionsimula_texts(),
+      rating_texts(),         main_menu_texts(),     nuovo_coach_texts(),  loading_texts(),
+      choose_champ_texts(),   choose_team_texts(),   hub_menu_texts(),     news_inbox_texts(),
+      schedule_texts(),       standing_texts(),      ricerca_texts(),      favourites_list_texts(),
+      sponsor_choice_texts(), manage_dialog_texts(), offer_screen_texts(), trades_texts()};
 }
 
 }  // namespace tarvolin

@@ -1,6 +1,7 @@
 #include "ui/art/icons.h"
 
 #include "ui/art/hub_icons.h"
+#include "ui/art/market_pictures.h"
 #include "ui/art/motifs.h"
 #include "ui/art/palette.h"
 
@@ -164,6 +165,9 @@ void paint_icon(Painter& pt, int icon) {
       break;
     case kIconBall:
       ball_at(pt, {0.5f, 0.5f}, 0.46f);
+      break;
+    case kIconExecutive:
+      paint_executive(pt);
       break;
     default:
       paint_hub_icon(pt, icon);

@@ -38,6 +38,8 @@ enum Icon : int {
   kIconSponsor = 31,
   // The fourteen entries of the hub's menu: entry k is icon kIconMenuEntry + k.
   kIconMenuEntry = 40,
+  // The market's offer screens.
+  kIconExecutive = 70,
 };
 inline constexpr int kMenuEntryIcons = 14;
 inline constexpr int kLastIcon = kIconStar;  // the last of the plain icons

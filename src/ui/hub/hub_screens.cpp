@@ -11,6 +11,8 @@
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/market/offer_screens.h"
+#include "ui/market/trades.h"
 #include "ui/season/sponsor_choice.h"
 
 namespace tarvolin {
@@ -91,6 +93,9 @@ void open(Runtime& rt, Game& g, nav::Go go) {
     case S::Favourites:
       rt.create<favourites_list>(g);
       break;
+    case S::Trades:
+      rt.create<trades>(g);
+      break;
     default:
       later_screens().open(rt, g, go);
       break;
@@ -160,6 +165,7 @@ void register_hub_rooms(Runtime& rt, Game& g) {
     hub_start(r, g);
   });
   rt.register_room(kRoomSponsorChoice, [&g](Runtime& r) { r.create<sponsor_choice>(g); });
+  register_offer_rooms(rt, g);
 }
 
 }  // namespace tarvolin

@@ -18,7 +18,7 @@ class HubScreen : public Object {
 };
 
 // The screens of later work that the hub opens (the team screen, the player and coach cards,
-// the trades screen, the training planner, the coach ranking, the diamond spending screen).
+// the training planner, the coach ranking, the diamond spending screen).
 // The hub opens them through here only; until they come, nothing opens.
 class LaterScreens {
  public:
@@ -54,8 +54,8 @@ void follow_step(Runtime& rt, Game& g, const nav::Step& step, Object* from = nul
 // dropped, the simulated match of the day is played, and the screen the code names opens.
 void hub_start(Runtime& rt, Game& g);
 
-// The hub screen and the sponsor choice screen as rooms of the runtime, and the dialogs' way
-// to the hub's screens (the message links, the search's re-filter).
+// The hub screen, the sponsor choice and the offer screens as rooms of the runtime, and the
+// dialogs' way to the hub's screens (the message links, the search's re-filter).
 void register_hub_rooms(Runtime& rt, Game& g);
 
 }  // namespace tarvolin

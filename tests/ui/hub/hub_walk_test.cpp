@@ -81,15 +81,15 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
   Db& db = d.g.db;
   d.shot("walk_hub_news");
 
-  // The menu, and the screens of later work each opened through the seam.
+  // The menu, and the screens of later work each opened through the seam (the trades screen is
+  // the hub's own).
   d.open_menu();
   d.shot("walk_hub_menu");
   for (int entry : {2, 3, 4, 9}) {
     d.choose(entry);
     EXPECT_EQ(d.rt.find_all<HubScreen>().size(), 1u) << entry;
   }
-  const std::vector<Screen> later = {Screen::TeamCard, Screen::Trades, Screen::Training,
-                                     Screen::CoachRanking};
+  const std::vector<Screen> later = {Screen::TeamCard, Screen::Training, Screen::CoachRanking};
   ASSERT_EQ(d.stand_ins.opened.size(), later.size());
   for (size_t k = 0; k < later.size(); ++k) EXPECT_EQ(d.stand_ins.opened[k].to, later[k]);
 
