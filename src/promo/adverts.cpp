@@ -53,6 +53,11 @@ void Ads_Interstitial(Game& g) {
   Ads_Crea(g, r <= 2 ? 2 : (r + 3) / 2);
 }
 
+void Ads_Random(Game& g) {
+  g.rng.reseed_from_clock();
+  Ads_Crea(g, std::min(5, to_int(g.rng.random_round(9))));
+}
+
 void Offerta_TShirt(Game& g) {
   if (g.screens) g.screens->shirt_offer(g);
 }

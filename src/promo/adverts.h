@@ -60,6 +60,11 @@ void Ads_Crea(Game& g, int kind);
 // 7. The competitions list shows one at every opening.
 void Ads_Interstitial(Game& g);
 
+// An in-house advert of a drawn kind, after a reseed: a rounded draw 0..9 (0 and 9 at half
+// the weight of the others), 5 and above giving kind 5, half the time. The manage dialogs show
+// one as they close.
+void Ads_Random(Game& g);
+
 // The club shirt offer box; nothing in the game depends on it.
 void Offerta_TShirt(Game& g);
 

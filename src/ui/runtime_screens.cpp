@@ -7,6 +7,7 @@
 #include "ui/dialogs/offerta.h"
 #include "ui/match/altro_match.h"
 #include "ui/match/boxscore.h"
+#include "ui/market/scambio.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
@@ -53,6 +54,12 @@ bool RuntimeScreens::offer_dialog_exists(const Game&) const { return rt_.count<o
 
 void RuntimeScreens::open_offer_dialog(Game& g, const Offerta& offer) {
   open_offerta(rt_, g, offer);
+}
+
+bool RuntimeScreens::trade_dialog_exists(const Game&) const { return rt_.count<scambio>() > 0; }
+
+void RuntimeScreens::open_trade_dialog(Game& g, const TradeProposal& proposal) {
+  open_scambio(rt_, g, proposal);
 }
 
 }  // namespace tarvolin

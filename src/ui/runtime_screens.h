@@ -27,6 +27,8 @@ class RuntimeScreens : public ScreenSeam {
   const NewTeamOffer* new_team_offer(const Game& g) const override;
   bool offer_dialog_exists(const Game& g) const override;
   void open_offer_dialog(Game& g, const Offerta& offer) override;
+  bool trade_dialog_exists(const Game& g) const override;
+  void open_trade_dialog(Game& g, const TradeProposal& proposal) override;
 
  protected:
   Runtime& runtime() const { return rt_; }

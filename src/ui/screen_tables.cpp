@@ -18,6 +18,9 @@
 #include "ui/hub/news_inbox.h"
 #include "ui/kit/common_texts.h"
 #include "ui/kit/dialog_form.h"
+#include "ui/market/manage_dialogs.h"
+#include "ui/market/offer_screens.h"
+#include "ui/market/trades.h"
 #include "ui/match/boxscore.h"
 #include "ui/match/call_up_list.h"
 #include "ui/match/live_match.h"
@@ -61,6 +64,10 @@ std::vector<ScreenTable> all_screen_tables() {
       {"coach_card row", coach_card::row_areas(), kViewWidth, coach_card::kRowHeight},
       {"training", training::areas(), kViewWidth, kViewHeight},
       {"training row", training::row_areas(), kViewWidth, training::kRowHeight},
+      {"offer screens, with years", OfferScreen::areas(OfferKind::Signing), kViewWidth,
+       kViewHeight},
+      {"purchase offer", OfferScreen::areas(OfferKind::Purchase), kViewWidth, kViewHeight},
+      {"trades", trades::areas(), kViewWidth, kViewHeight},
   };
 }
 
@@ -74,6 +81,7 @@ std::vector<TextTable> all_text_tables() {
       boxscore_texts(),       offerta_texts(),      team_card_texts(),     info_team_texts(),
       stats_team_texts(),     finance_team_texts(), coach_ranking_texts(), player_card_texts(),
       coach_card_texts(),     training_texts(),     level_up_texts(),
+      manage_dialog_texts(), offer_screen_texts(), trades_texts(),
   };
 }
 

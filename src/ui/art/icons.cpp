@@ -3,6 +3,7 @@
 #include "ui/art/card_icons.h"
 #include "ui/art/hub_icons.h"
 #include "ui/art/match_icons.h"
+#include "ui/art/market_pictures.h"
 #include "ui/art/motifs.h"
 #include "ui/art/palette.h"
 
@@ -178,6 +179,8 @@ void paint_icon(Painter& pt, int icon) {
       pt.fill([](P p) { return both(circle(p, {0.5f, 0.5f}, 0.41f), p.y - 0.45f); }, kSnow, 0.15f);
       pt.fill([](P p) { return stroke(p, {0.5f, 0.29f}, {0.5f, 0.71f}, 0.07f); }, kSnow);
       pt.fill([](P p) { return stroke(p, {0.29f, 0.5f}, {0.71f, 0.5f}, 0.07f); }, kSnow);
+    case kIconExecutive:
+      paint_executive(pt);
       break;
     default:
       if (icon >= kIconAbility)

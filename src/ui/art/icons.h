@@ -43,6 +43,8 @@ enum Icon : int {
   // player who is none. (The training planner's clock is the match screens' time-out clock.)
   kIconAbility = 60,
   kIconStarEmpty = 71,
+  // The market's offer screens.
+  kIconExecutive = 70,
 };
 inline constexpr int kAbilities = 7;
 inline constexpr int kMenuEntryIcons = 14;

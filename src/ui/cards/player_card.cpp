@@ -344,24 +344,23 @@ void player_card::press_ability() {
   follow(runtime(), g_, nav::Control::PlayerPlus);
 }
 
-void player_card::manage() {
-  const Db& db = g_.db;
-  const int p = player();
+void player_card::manage() { open_manage(runtime(), g_, player(), card_dialogs()); }
+
+void open_manage(Runtime& rt, Game& g, int p, CardDialogs& dialogs) {
+  const Db& db = g.db;
   const double club = db.team_from_player(p);
   const bool pending = db.impegnato_from_player(p) != 0;
-  CardDialogs& dialogs = card_dialogs();
-  Runtime& rt = runtime();
   const CardDialog which = club == db.squadra_id ? CardDialog::RosterMioPlayer
                            : club == kNoClub     ? CardDialog::RosterFreePlayer
                                                  : CardDialog::RosterAltriPlayer;
   if (dialogs.showing(rt, which)) return;
   if (which != CardDialog::RosterMioPlayer && pending) {
-    message_box(g_, pending_offer_message(db.language));
+    message_box(g, pending_offer_message(db.language));
     return;
   }
-  if (which == CardDialog::RosterMioPlayer) Ads_Second_Wall(g_);
-  if (which == CardDialog::RosterFreePlayer) Ads_Second_Interstitial(g_);
-  dialogs.open(rt, g_, which);
+  if (which == CardDialog::RosterMioPlayer) Ads_Second_Wall(g);
+  if (which == CardDialog::RosterFreePlayer) Ads_Second_Interstitial(g);
+  dialogs.open(rt, g, which);
 }
 
 void player_card::club_row() {

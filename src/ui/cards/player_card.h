@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "ui/cards/card_dialogs.h"
 #include "ui/hub/hub_screens.h"
 #include "ui/kit/drag_list.h"
 #include "ui/kit/tap_table.h"
@@ -95,6 +96,10 @@ std::string injury_message(const Db& db, int player);
 std::string nationality_message(const Db& db, int player);
 std::string ability_message(double ability, double language);
 std::string_view pending_offer_message(double language);
+// MANAGE for a player: the dialog of his club's kind, after the advert the card shows first, or
+// the pending-offer message for someone else's player already offered for; nothing while a
+// dialog of that kind is up. The dialogs come from `dialogs`.
+void open_manage(Runtime& rt, Game& g, int player, CardDialogs& dialogs);
 
 TextTable player_card_texts();
 

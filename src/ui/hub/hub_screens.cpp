@@ -16,6 +16,9 @@
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/market/manage_dialogs.h"
+#include "ui/market/offer_screens.h"
+#include "ui/market/trades.h"
 #include "ui/season/sponsor_choice.h"
 #include "ui/team/team_card.h"
 
@@ -116,6 +119,9 @@ void open(Runtime& rt, Game& g, nav::Go go) {
     case S::Training:
       rt.create<training>(g);
       break;
+    case S::Trades:
+      rt.create<trades>(g);
+      break;
     default:
       later_screens().open(rt, g, go);
       break;
@@ -180,12 +186,14 @@ void hub_start(Runtime& rt, Game& g) {
 void register_hub_rooms(Runtime& rt, Game& g) {
   static HubDialogHooks hooks;
   install_dialog_hooks(&hooks);
+  install_card_dialogs(&market_card_dialogs());
   rt.register_room(kRoomHub, [&g](Runtime& r) {
     r.create<hub_menu>(g);
     hub_start(r, g);
   });
   rt.register_room(kRoomSponsorChoice, [&g](Runtime& r) { r.create<sponsor_choice>(g); });
   rt.register_room(kRoomLevelUp, [&g](Runtime& r) { r.create<level_up>(g); });
+  register_offer_rooms(rt, g);
 }
 
 }  // namespace tarvolin

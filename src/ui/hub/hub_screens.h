@@ -17,8 +17,7 @@ class HubScreen : public Object {
   virtual nav::Screen kind() const = 0;
 };
 
-// The screens of later work that the hub opens (the trades screen, the diamond spending
-// screen).
+// The screens of later work that the hub opens (the diamond spending screen).
 // The hub opens them through here only; until they come, nothing opens.
 class LaterScreens {
  public:
@@ -54,9 +53,9 @@ void follow_step(Runtime& rt, Game& g, const nav::Step& step, Object* from = nul
 // dropped, the simulated match of the day is played, and the screen the code names opens.
 void hub_start(Runtime& rt, Game& g);
 
-// The hub screen, the sponsor choice and the level-up screen as rooms of the runtime, and the
-// dialogs' way
-// to the hub's screens (the message links, the search's re-filter).
+// The hub screen, the sponsor choice, the level-up screen and the offer screens as rooms of
+// the runtime, and the dialogs' way to the hub's screens (the message links, the search's
+// re-filter).
 void register_hub_rooms(Runtime& rt, Game& g);
 
 }  // namespace tarvolin
