@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/text3.h"
 
 namespace tarvolin {
 
@@ -45,15 +46,7 @@ inline const char* by_language(const Db& db, const char* en, const char* it, con
   return texts[language_index(db)];
 }
 
-// One text in English, Italian and Spanish.
-struct Texts {
-  const char* en;
-  const char* it;
-  const char* es;
-};
-inline const char* by_language(const Db& db, const Texts& t) {
-  return by_language(db, t.en, t.it, t.es);
-}
+inline std::string_view by_language(const Db& db, const Text3& t) { return pick(t, db.language); }
 
 // A text with its "{name}" marks replaced by the values given, in one pass: a value is never
 // read again for marks, so a typed name holding braces stays as typed. An unknown mark stays.
@@ -70,8 +63,8 @@ void news_today(Game& g, std::string title, std::string text, double rif1, doubl
 
 // An item's title and body in English, Italian and Spanish, with "{0}" .. "{9}" for values.
 struct NewsText {
-  Texts title;
-  Texts body;
+  Text3 title;
+  Text3 body;
 };
 // Files it dated today in the current language, the values put in.
 void news_today(Game& g, const NewsText& text, std::initializer_list<std::string_view> values,

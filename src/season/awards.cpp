@@ -22,27 +22,27 @@ constexpr double kPrizes[13][5] = {
     {1000, 5000, 4000, 25000, 60000},       {1000, 3000, 3500, 20000, 55000},
     {1000, 2500, 3000, 10000, 50000}};
 
-constexpr Texts kWinnerTitle = {"{club} wins the {league}", "{club} vince la {league}",
+constexpr Text3 kWinnerTitle = {"{club} wins the {league}", "{club} vince la {league}",
                                 "{club} gana la {league}"};
-constexpr Texts kWinnerText = {
+constexpr Text3 kWinnerText = {
     "{club} wins the {league}, placing at the first place in championship with even {points} "
     "points.",
     "{club} vince la {league}, piazzandosi al primo posto in campionato con ben {points} punti.",
     "{club} gana la {league}, quedando en el primer puesto del campeonato con nada menos que "
     "{points} puntos."};
-constexpr Texts kPrizeTitle = {"{club} got {prize} Denarius", "{club} riceve {prize} Denarius",
+constexpr Text3 kPrizeTitle = {"{club} got {prize} Denarius", "{club} riceve {prize} Denarius",
                                "{club} recibiò {prize} Denarius"};
-constexpr Texts kPrizeText = {
+constexpr Text3 kPrizeText = {
     "{club} got an award of {prize} Denarius, for the {place}° place in championship with "
     "{points} points.",
     "{club} ha ricevuto un premio di {prize} Denarius, per il {place}° posto in campionato con "
     "{points} punti.",
     "{club} recibiò un premio de {prize} Denarius, por el {place}° puesto en el campeonato con "
     "{points} puntos."};
-constexpr Texts kPartyTitle = {"Big party in the streets after winning of {club}",
+constexpr Text3 kPartyTitle = {"Big party in the streets after winning of {club}",
                                "Baldoria per le strade per la vittoria di {club}",
                                "Fiestas por las calles despues de la victoria de {club}"};
-constexpr Texts kPartyText = {
+constexpr Text3 kPartyText = {
     "After {club} won championhip of {league}, its fans and ultras went along the streets "
     "resoundingly drunken to doing party with clacson, flags and beers.#CEO don't hide enthusiasm "
     "for big team result.",
@@ -52,10 +52,10 @@ constexpr Texts kPartyText = {
     "Despues de que {club} ganara el campeonato de la {league}, sus aficionados y ultras salieron "
     "por las calles a celebrarlo ruidosamente con bocinas, banderas y cervezas.#El ejecutivo no "
     "esconde su entusiasmo por el gran resultado del equipo."};
-constexpr Texts kSponsorTitle = {"The sponsor {sponsor} gave {bonus} Denarius",
+constexpr Text3 kSponsorTitle = {"The sponsor {sponsor} gave {bonus} Denarius",
                                  "Lo sponsor {sponsor} elargisce {bonus} Denarius",
                                  "El sponsor {sponsor} dona {bonus} Denarius"};
-constexpr Texts kSponsorText = {
+constexpr Text3 kSponsorText = {
     "{club}'s Sponsor, {sponsor} gave to team an amount of {bonus} Denarius, after championship "
     "winning of {league}",
     "Lo sponsor di {club}, {sponsor}, ha dato alla squadra una somma di {bonus} Denarius, dopo la "
@@ -67,7 +67,7 @@ constexpr Texts kSponsorText = {
 struct Award {
   double (*score)(const Game&, double player);
   double prize, factor, experience;
-  Texts title, text;
+  Text3 title, text;
 };
 
 double mvp_score(const Game& g, double p) {
@@ -276,7 +276,7 @@ void Premi_Campionato(Game& g) {
                                {"place", place_text}, {"sponsor", sponsor_name},
                                {"bonus", bonus_text}};
     const double rif1 = club_coach_link(db, club);
-    auto file = [&](const Texts& title, const Texts& text) {
+    auto file = [&](const Text3& title, const Text3& text) {
       news_today(g, fill_text(by_language(db, title), words),
                  fill_text(by_language(db, text), words), rif1, club);
     };

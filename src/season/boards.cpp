@@ -12,17 +12,17 @@ namespace {
 
 constexpr double kWarned = 1.99;
 
-constexpr Texts kHiredTitle = {"{club} recruits a new coach, {coach}",
+constexpr Text3 kHiredTitle = {"{club} recruits a new coach, {coach}",
                                "{club} assume un nuovo allenatore, {coach}",
                                "{club} ficha a un nuevo entrenador, {coach}"};
-constexpr Texts kHiredText = {"CEO of {club} has recruited coach {coach}.",
+constexpr Text3 kHiredText = {"CEO of {club} has recruited coach {coach}.",
                               "La dirigenza di {club} ha ingaggiato l'allenatore {coach}.",
                               "El ejecutivo de {club} ha fichado al entrenador {coach}."};
 
-constexpr Texts kFiredTitle = {"{club} fired Coach {surname}!",
+constexpr Text3 kFiredTitle = {"{club} fired Coach {surname}!",
                                "{club} esonera l'allenatore {surname}!",
                                "{club} despide al entrenador {surname}!"};
-constexpr Texts kFiredText = {
+constexpr Text3 kFiredText = {
     "After last bad period, CEO of {club} has fired Coach {coach}, rescinding his contract.#Now "
     "{club} is looking for a new coach.",
     "Dopo l'ultimo periodo negativo, la dirigenza di {club} ha esonerato l'allenatore {coach}, "
@@ -30,10 +30,10 @@ constexpr Texts kFiredText = {
     "Tras el ultimo mal periodo, el ejecutivo de {club} ha despedido al entrenador {coach}, "
     "rescindiendo su contrato.#Ahora {club} busca un nuevo entrenador."};
 
-constexpr Texts kWarnedTitle = {"Coach {coach} is risking dismissal by his team",
+constexpr Text3 kWarnedTitle = {"Coach {coach} is risking dismissal by his team",
                                 "Il Coach {coach} è all'ultima spiaggia",
                                 "El Coach {coach} esta a punto de ser despedido"};
-constexpr Texts kWarnedText = {
+constexpr Text3 kWarnedText = {
     "After a recent bad period, CEO of {club} has less trust in his coach {coach}.#Fans of {club} "
     "say that another loses strip could be the last.",
     "Dopo un recente periodo negativo, la dirigenza di {club} ha meno fiducia nel suo allenatore "
@@ -42,7 +42,7 @@ constexpr Texts kWarnedText = {
     "{coach}.#Los aficionados de {club} dicen que otra racha de derrotas podria ser la ultima."};
 
 // A news item about a club and its coach, linked to both.
-void coach_news(Game& g, const Texts& title, const Texts& text, int club, int coach) {
+void coach_news(Game& g, const Text3& title, const Text3& text, int club, int coach) {
   const Db& db = g.db;
   const std::string name = db.name_from_team(club);
   const std::string surname = db.grid_coach.str(CoachCol::surname, coach);

@@ -28,7 +28,7 @@ void open_offer(Game& g, const NewTeamOffer& offer) {
   if (g.screens) g.screens->open_new_team_offer(g, offer);
 }
 
-constexpr Texts kDismissal = {
+constexpr Text3 kDismissal = {
     "CEO fired you... #Now another team will offer to you a new duty as coach.#If you will "
     "refuse, you will be over, dear coach!",
     "Sei stato licenziato dalla Dirigenza... #Ti sarà ora offerta una nuova proposta di allenare "
@@ -36,14 +36,14 @@ constexpr Texts kDismissal = {
     "El ejecutivo te ha despedido... #Ahora tendràas una nueva oferta para trabajar de "
     "entrenador en otro equipo.#Si declinas, tu carrera como Coach terminarà ahora mismo!"};
 
-constexpr Texts kDismissalOffer = {
+constexpr Text3 kDismissalOffer = {
     "You can choose to coach this team (if you will reject you will game over!):##{offer}",
     "Scegli se vuoi allenare una nuova squadra (se rifiuterai resterai senza panchina...game "
     "over!):##{offer}",
     "Elige si qiueres entrenar ahora este equipo (si declinas el juego se va a "
     "acabar!!):##{offer}"};
 
-constexpr Texts kJuneAnnouncement = {
+constexpr Text3 kJuneAnnouncement = {
     "These teams offered you a contract as Head Coach! You will have to decide on 29th "
     "June...Think about them!##{offer1}##{offer2}",
     "Queste squadre ti hanno proposto di diventare loro Coach...Avrai una settimana di tempo per "
@@ -51,7 +51,7 @@ constexpr Texts kJuneAnnouncement = {
     "Estos equipos te quieren como Entrenador! Vas a tener una semana para pensartelo....y el 29 "
     "de Junio podras decidir!#{offer1}#{offer2}"};
 
-constexpr Texts kJuneChoice = {
+constexpr Text3 kJuneChoice = {
     "These teams offered you a contract as Head Coach! Click on the name of team that you would "
     "train! (if you want to hold your current team, click on X):##[OP.1] {offer1}#[OP.2] "
     "{offer2}",
@@ -60,23 +60,23 @@ constexpr Texts kJuneChoice = {
     "Estos equipos te quieren como Entrenador! Dale al equipo que quieras entrenar! (si quiete "
     "entrenar a tu equipo actual, dale a la X!):#[OP.1] {offer1}#[OP.2] {offer2}"};
 
-constexpr Texts kGameOver = {
+constexpr Text3 kGameOver = {
     "CEO fired you and you didn't accept any offers... GAME OVER.",
     "Sei stato licenziato dalla Dirigenza e non hai accettato altre offerte... GAME OVER.",
     "El Ejecutivo  te despedìiò y tu no aceptaste otras ofertas... GAME OVER."};
 
-constexpr Texts kWelcome = {
+constexpr Text3 kWelcome = {
     "The President {pres} of {club} is happy to welcome the new coach, {first} {last}.",
     "Il Presidente {pres} di {club} è contento di dare il benvenuto al nuovo allenatore, {first} "
     "{last}.",
     "El Presidente {pres} de {club} se alegra de dar el bienvenido al nuevo entrenador, {first} "
     "{last}."};
 
-constexpr Texts kNewCoachTitle = {"He is called {first} {last}, new coach of {club}",
+constexpr Text3 kNewCoachTitle = {"He is called {first} {last}, new coach of {club}",
                                   "Si chiama {first} {last} il nuovo allenatore di {club}",
                                   "Se llama {first} {last} el nuevo entrenador de {club}"};
 
-constexpr Texts kNewCoachText = {
+constexpr Text3 kNewCoachText = {
     "{first} {last}, the new coach of {club}, promises good results for team, and hopes to reach "
     "goals fixed by President.",
     "{first} {last}, il nuovo allenatore di {club}, promette buoni risultati per la squadra, e "
@@ -86,7 +86,7 @@ constexpr Texts kNewCoachText = {
 
 }  // namespace
 
-std::string dismissal_message(const Db& db) { return by_language(db, kDismissal); }
+std::string dismissal_message(const Db& db) { return std::string(by_language(db, kDismissal)); }
 
 void Scelta_Nuova_Squadra(Game& g) {
   Db& db = g.db;

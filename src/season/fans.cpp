@@ -8,7 +8,7 @@ namespace tarvolin {
 namespace {
 
 struct Story {
-  Texts title, text;
+  Text3 title, text;
 };
 
 constexpr Story kFewPlayers[3] = {

@@ -20,10 +20,10 @@ namespace {
 
 constexpr double kEntryDebt = -10000, kDismissalDebt = -50000;
 
-constexpr Texts kExitTitle = {"Insolvency practitioners were gone from {club}!",
+constexpr Text3 kExitTitle = {"Insolvency practitioners were gone from {club}!",
                               "I curatori fallimentari se ne sono andati da {club}!",
                               "Los curadores se fueron de {club}!"};
-constexpr Texts kExitText = {
+constexpr Text3 kExitText = {
     "Economic situation of {club} was solved, so insolvency practitioners were gone.#Fans hope "
     "that situation will be stable in future.",
     "La situazione economica di {club} è stata risanata, così i curatori fallimentari se ne sono "
@@ -31,16 +31,16 @@ constexpr Texts kExitText = {
     "La situacion economica de {club} se ha resuelto, asi que los curadores se fueron.#Los "
     "aficionados esperan que la situacion se mantenga estable en el futuro."};
 
-constexpr Texts kEntryTitle = {"FINANCIAL CRISIS for {club}!", "{club} in CRISI FINANZIARIA!",
+constexpr Text3 kEntryTitle = {"FINANCIAL CRISIS for {club}!", "{club} in CRISI FINANZIARIA!",
                                "{club} en CRISIS FINANCIERA!"};
-constexpr Texts kEntryText = {
+constexpr Text3 kEntryText = {
     "{club} is now in financial crisis, and insolvency practitioners arrived to try to solve "
     "problems.#By now, all their players are on convenient sale.",
     "{club} è ora in crisi finanziaria, e sono arrivati i curatori fallimentari per provare a "
     "risolvere i problemi.#Da adesso tutti i suoi giocatori sono in vendita a prezzi convenienti.",
     "{club} esta ahora en crisis financiera, y han llegado los curadores para intentar resolver "
     "los problemas.#Desde ahora todos sus jugadores estan en venta a precios convenientes."};
-constexpr Texts kUserEntryText = {
+constexpr Text3 kUserEntryText = {
     "{club} in financial crisis: CEO's Trust in you was reduced, and they adviced you: if team "
     "will be under 50,000 Denarius as debts, you will be fired.#Meanwhile the President "
     "resigned, running away to Bahamas, and now the new President is {pres}",
@@ -52,10 +52,10 @@ constexpr Texts kUserEntryText = {
     "advertido: si el equipo supera los 50,000 Denarius de deudas, seràs despedido.#Mientras "
     "tanto el Presidente dimitiò, huyendo a las Bahamas, y ahora el nuevo Presidente es {pres}"};
 
-constexpr Texts kFiredTitle = {"{club} fired Coach {surname}!",
+constexpr Text3 kFiredTitle = {"{club} fired Coach {surname}!",
                                "{club} esonera l'allenatore {surname}!",
                                "{club} Despide al entrenador {surname}!"};
-constexpr Texts kFiredText = {
+constexpr Text3 kFiredText = {
     "CEO of {club} fired Coach {coach}, after his bad economic management.#Now {club} is looking "
     "for a new coach.",
     "La dirigenza di {club} ha esonerato l'allenatore {coach}, dopo la sua cattiva gestione "
@@ -77,7 +77,7 @@ void for_each_own_player(Game& g, int club, Each each) {
     if (db.pres_from_player(id) == kNoClub && db.futuro_from_player(id) == kNoClub) each(id);
 }
 
-void club_news(Game& g, const Texts& title, const Texts& text, int club,
+void club_news(Game& g, const Text3& title, const Text3& text, int club,
                std::initializer_list<TextValue> more = {}) {
   const Db& db = g.db;
   const std::string name = db.name_from_team(club);

@@ -22,10 +22,6 @@ constexpr Color kTileFill{40, 52, 78, 255};
 constexpr Color kTileEdge{78, 94, 126, 255};
 constexpr Color kBarTrack{200, 206, 216, 255};
 constexpr Color kDisc{30, 38, 56, 255};
-constexpr Color kTabFill{44, 54, 76, 255};
-constexpr Color kTabChosen{70, 84, 114, 255};
-constexpr Color kButtonFill{196, 112, 30, 255};
-constexpr Color kManageTop{236, 150, 56, 255};
 constexpr Color kSignTop{70, 150, 90, 255};
 constexpr Color kSignBottom{40, 110, 60, 255};
 constexpr Color kSignOff{120, 128, 140, 255};
@@ -115,31 +111,6 @@ void draw_skill_row(Canvas& c, float top, float height, float right, std::string
   c.draw_text(30, mid, name, fitted(c, name, label, disc_x - 30 - 40, 17));
   draw_value_disc(c, disc_x, mid, 28, number_text(std::isfinite(value) ? value : 0));
   draw_skill_bar(c, bar_x, mid - 11, bar_right - bar_x, 22, value);
-}
-
-void draw_tab_bar(Canvas& c, std::span<const TapArea> tabs, int chosen, int button_id,
-                  double language) {
-  const TextStyle label{.size = 27,
-                        .bold = true,
-                        .color = kWhite,
-                        .halign = HAlign::Center,
-                        .valign = VAlign::Middle};
-  for (const TapArea& a : tabs) {
-    const float w = a.right - a.left, h = a.bottom - a.top;
-    const std::string_view text = a.label ? pick(*a.label, language) : std::string_view{};
-    if (a.id == button_id) {
-      c.fill_rect(a.left, a.top, w, h, kTabFill);
-      c.fill_round_rect(a.left + 8, a.top + 10, w - 16, h - 20, 14, kButtonFill);
-      c.vertical_gradient(a.left + 12, a.top + 12, w - 24, (h - 20) * 0.5f, kManageTop,
-                          kButtonFill);
-    } else {
-      c.fill_rect(a.left, a.top, w, h, a.id == chosen ? kTabChosen : kTabFill);
-      c.fill_rect(a.right - 1, a.top + 14, 1, h - 28, kRowSubtle);
-      if (a.id == chosen) c.fill_rect(a.left + 16, a.bottom - 8, w - 32, 6, kGoldLine);
-    }
-    c.draw_text((a.left + a.right) / 2, (a.top + a.bottom) / 2, text,
-                fitted(c, text, label, w - 18, 16));
-  }
 }
 
 void draw_sign_button(Canvas& c, float x, float y, float w, float h, std::string_view sign,

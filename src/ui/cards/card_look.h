@@ -43,10 +43,6 @@ void draw_value_disc(Canvas& c, float cx, float cy, float r, std::string_view te
 // bar_right.
 void draw_skill_row(Canvas& c, float top, float height, float right, std::string_view name,
                     double value, int index, bool pressed, float bar_x, float bar_right);
-// Tabs in equal parts over their areas, the chosen one underlined; a tab that is a button
-// (`button_id`, -1 for none) is drawn as one and never underlined.
-void draw_tab_bar(Canvas& c, std::span<const TapArea> tabs, int chosen, int button_id,
-                  double language);
 // A square button with "+" or "-" on it, dimmed when it would change nothing.
 void draw_sign_button(Canvas& c, float x, float y, float w, float h, std::string_view sign,
                       bool live = true);

@@ -19,6 +19,7 @@
 #include "ui/cards/skill_names.h"
 #include "ui/kit/common_texts.h"
 #include "ui/kit/style.h"
+#include "ui/kit/tab_bar.h"
 #include "ui/kit/text_slot.h"
 
 namespace tarvolin {
@@ -415,7 +416,7 @@ void player_card::draw(Canvas& c) {
   list_.draw_bar(c, kViewWidth - 12);
   draw_header(c);
   draw_tab_bar(c, std::span<const TapArea>(kAreas).subspan(kTabSkills), kTabSkills + opz_sel,
-               kTabManage, g_.db.language);
+               g_.db.language, kTabManage);
 }
 
 void player_card::draw_header(Canvas& c) const {

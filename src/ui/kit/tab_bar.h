@@ -10,6 +10,8 @@
 
 namespace tarvolin {
 
-void draw_tab_bar(Canvas& c, std::span<const TapArea> tabs, int chosen, double language);
+// A tab that is a button (`button_id`, -1 for none) is drawn as one and never underlined.
+void draw_tab_bar(Canvas& c, std::span<const TapArea> tabs, int chosen, double language,
+                  int button_id = -1);
 
 }  // namespace tarvolin

@@ -7,16 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/text3.h"
+
 namespace tarvolin {
-
-struct Text3 {
-  std::string_view en, it, es;
-};
-
-// English for any language code that is not Italian (1) or Spanish (2).
-constexpr std::string_view pick(const Text3& t, double language) {
-  return language == 1 ? t.it : language == 2 ? t.es : t.en;
-}
 
 // The number of characters of a UTF-8 text (not of its bytes).
 constexpr size_t utf8_length(std::string_view s) {
