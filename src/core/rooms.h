@@ -19,6 +19,7 @@ enum Room : int {
   kRoomSponsorChoice = 10,
   kRoomLevelUp = 11,
   kRoomCurrency = 12,
+  kRoomDiamondSpending = 13,
 };
 
 // The screens a saved game may reopen.

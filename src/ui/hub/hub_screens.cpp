@@ -11,6 +11,8 @@
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/promo/diamond_spending.h"
+#include "ui/promo/promo_rooms.h"
 #include "ui/season/sponsor_choice.h"
 
 namespace tarvolin {
@@ -37,6 +39,9 @@ class HubDialogHooks : public DialogHooks {
   bool card_showing(Runtime& rt, LinkCard c) override { return showing(rt, screen_of(c)); }
   void open_card(Runtime& rt, Game& g, LinkCard c) override { open(rt, g, {screen_of(c)}); }
   void close_news_screens(Runtime& rt) override { rt.destroy_all<news_inbox>(); }
+  void buy_with_diamonds(Runtime& rt, Game& g, int situation, int p, int p1) override {
+    tarvolin::buy_with_diamonds(rt, g, situation, p, p1);
+  }
   void keyboard_closed(Runtime& rt) override {
     if (ricerca* r = rt.find<ricerca>()) r->filter_from_top();
   }
@@ -67,6 +72,9 @@ void open(Runtime& rt, Game& g, nav::Go go) {
       return;
     case S::Currency:
       rt.goto_room(kRoomCurrency);
+      return;
+    case S::DiamondSpending:
+      rt.goto_room(kRoomDiamondSpending);
       return;
     default:
       break;
@@ -160,6 +168,7 @@ void register_hub_rooms(Runtime& rt, Game& g) {
     hub_start(r, g);
   });
   rt.register_room(kRoomSponsorChoice, [&g](Runtime& r) { r.create<sponsor_choice>(g); });
+  register_promo_rooms(rt, g);
 }
 
 }  // namespace tarvolin

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "promo/screens/reward_toast.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/message.h"
 #include "ui/hub/hub_menu.h"
@@ -54,8 +55,7 @@ class HubDriver : public ScreenDriver {
  public:
   HubDriver() {
     // The career's first diamond is taken as landed, so pictures show the screens clear.
-    for (const RewardCard& card : g.reward_cards) credit_reward(g, card);
-    g.reward_cards.clear();
+    land_reward_cards(rt, g);
     rt.create<StateObject>(g);  // the state object's tick timer, as the game has it
     register_hub_rooms(rt, g);
     install_later_screens(&stand_ins);
