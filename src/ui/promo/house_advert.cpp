@@ -1,5 +1,6 @@
 #include "ui/promo/house_advert.h"
 
+#include "platform/runtime.h"
 #include "ui/art/frames.h"
 #include "ui/art/promo_art.h"
 #include "ui/art/sprite_book.h"
@@ -119,11 +120,13 @@ std::string house_advert::page() const {
 }
 
 void house_advert::update() {
-  if (!turning_) return;
-  // Outside Italian the two Italian pop-ups give way to another, on even odds.
+  if ((kind_ != 4 && kind_ != 5) || g_.db.language == 1) return;
+  // Outside Italian the two Italian pop-ups give way to another, on even odds, showing nothing
+  // on the frame they turn.
   g_.rng.reseed_from_clock();
   kind_ = g_.rng.random(1) < 0.5 ? 2 : 3;
   turning_ = false;
+  turned_at_ = runtime().frame();
   if (page().empty()) {
     destroy();
     return;
@@ -146,7 +149,7 @@ bool house_advert::on_press(double x, double y) {
 }
 
 void house_advert::draw(Canvas& c) {
-  if (turning_) return;
+  if (turning_ || turned_at_ == runtime().frame()) return;
   if (top_banner())
     draw_banner(c);
   else

@@ -4,10 +4,12 @@
 // herbal supplement). Each opens its page in the browser. A press on a top banner opens its page
 // and removes it; the screen beneath stays usable. A pop-up holds the lock while it is up; a
 // press on its panel opens its page again and again, and only its close box removes it. Both act
-// on the press and swallow it, on strict bounds. Kinds 4 and 5 outside Italian become 2 or 3 on
-// their first frame, showing nothing until then. An advert whose page is not set is never shown.
+// on the press and swallow it, on strict bounds. Kinds 4 and 5 become 2 or 3 on the first frame
+// they stand outside Italian, showing nothing on it. An advert whose page is not set is never
+// shown.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
@@ -56,6 +58,7 @@ class house_advert : public ModalObject {
 
   int kind_;
   bool turning_ = false;
+  uint64_t turned_at_ = UINT64_MAX;  // the frame a kind 4 or 5 turned into another
 };
 
 // The head and the tail of a promotion's text around its run of empty lines (where its picture

@@ -97,7 +97,12 @@ TEST_F(HouseAdvertTest, TheItalianKindsGiveWayOutsideItalianAndOnlyThenTakeTheLo
   ASSERT_NE(make(5), nullptr);
   EXPECT_EQ(advert()->kind(), 5);
   d.picture("house_advert_5_it");
+  db.language = 2;  // the language changes under it: it turns on the next frame
+  d.frames(1);
+  EXPECT_TRUE(advert()->kind() == 2 || advert()->kind() == 3);
+  EXPECT_EQ(db.pause, 1);
   Ads_Die(d.g);
+  db.language = 1;
   db.language = 0;
   int seen[8] = {};
   for (int k = 0; k < 12; ++k) {

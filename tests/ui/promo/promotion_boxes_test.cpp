@@ -76,6 +76,7 @@ TEST_F(PromotionBoxesTest, TheShirtOfferInEachLanguage) {
       d.frames(1);
       offer_box* box = d.rt.find<offer_box>();
       ASSERT_NE(box, nullptr);
+      testing::expect_texts_inside(*d.canvas, box->text_slots(*d.canvas), names[lang]);
       d.picture("shirt_offer_mode" + std::to_string(box->cosasitratta) + "_" + names[lang]);
       box->destroy();
     }
@@ -119,8 +120,9 @@ TEST_F(PromotionBoxesTest, ThePollSpeaksTheSavedGamesLanguageAndGrantsNothing) {
   for (const char* name : {"en", "it"}) {
     db.language = std::string(name) == "it" ? 1 : 0;
     ASSERT_TRUE(save_game(d.g, kRoomHub, d.file("save.ini")).ok());
-    d.rt.create<poll_box>(d.g, d.file("save.ini"));
+    poll_box* other = d.rt.create<poll_box>(d.g, d.file("save.ini"));
     d.frames(1);
+    testing::expect_texts_inside(*d.canvas, other->text_slots(*d.canvas), name);
     d.picture(std::string("poll_box_") + name);
     press_form(DialogForm::kCloseBox);
   }
