@@ -50,14 +50,14 @@ std::vector<ScreenTable> all_screen_tables() {
 }
 
 std::vector<TextTable> all_text_tables() {
-  return {common_texts(),          question_texts(),       questionsave_texts(),
-          questionsimula_texts(),  rating_texts(),         main_menu_texts(),
-          nuovo_coach_texts(),     loading_texts(),        choose_champ_texts(),
-          choose_team_texts(),     hub_menu_texts(),       news_inbox_texts(),
-          schedule_texts(),        standing_texts(),       ricerca_texts(),
-          favourites_list_texts(), sponsor_choice_texts(), diamond_spending_texts(),
-          currency_panel_texts(),  video_offer_texts(),    house_advert_texts(),
-          offer_box_texts(),       poll_box_texts()};
+  return {common_texts(),        question_texts(),    questionsave_texts(), questionsimula_texts(),
+          rating_texts(),        main_menu_texts(),   nuovo_coach_texts(),  loading_texts(),
+          choose_champ_texts(),  choose_team_texts(), hub_menu_texts(),     news_inbox_texts(),
+          schedule_texts(),      standing_texts(),    ricerca_texts(),      favourites_list_texts(),
+          sponsor_choice_texts(),
+          // The premium currency's screens and boxes.
+          diamond_spending_texts(), currency_panel_texts(), video_offer_texts(),
+          house_advert_texts(), offer_box_texts(), poll_box_texts()};
 }
 
 }  // namespace tarvolin
