@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl_system_services.h"
 #include "ui/hub/hub_screens.h"
+#include "ui/match/match_rooms.h"
 #include "ui/runtime_screens.h"
 #include "ui/start/start_rooms.h"
 
@@ -31,6 +32,7 @@ int main() {
     game->screens = &screens;
     tarvolin::open_game(runtime, *game);
     tarvolin::register_hub_rooms(runtime, *game);
+    tarvolin::register_match_rooms(runtime, *game);
     runtime.run();
     if (!runtime.restart_requested()) break;
   }

@@ -8,6 +8,7 @@
 
 #include "core/club_rosters.h"
 #include "core/columns.h"
+#include "core/signing_memo.h"
 #include "core/table.h"
 #include "platform/rounding.h"
 
@@ -175,6 +176,8 @@ struct Db {
   AcquistoTable grid_acquisto;
   // Each club's players, read off grid_player's club column; never saved.
   ClubRosters rosters;
+  // The computer clubs' searches of the free agents that found nobody; never saved.
+  SigningMemo signing_memo;
 
   // A table parked as its stored text stands here while the table is released.
   std::string GRID_ACQUISTO, GRID_CAT, GRID_CHAMP, GRID_COACH, GRID_GIOR, GRID_INGAGGIO, GRID_INJ,

@@ -28,4 +28,13 @@ struct Offerta {
   double opt0000 = 0;    // the fee
 };
 
+// The trade dialog `scambio`: up to three of the user's players a club would take for the
+// player the user asked for, who stays in selected[2] while the dialog holds the lock. A
+// label is empty and a player 999999 where the club names no one.
+struct TradeProposal {
+  std::string question_text;
+  std::string opt1, opt2, opt3;
+  double opt01 = 999999, opt02 = 999999, opt03 = 999999;
+};
+
 }  // namespace tarvolin

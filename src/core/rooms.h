@@ -20,6 +20,10 @@ enum Room : int {
   kRoomLevelUp = 11,
   kRoomCurrency = 12,
   kRoomDiamondSpending = 13,
+  // The market's offer screens: a contract to a free agent, a renewal, a purchase.
+  kRoomSigningOffer = 20,
+  kRoomRenewalOffer = 21,
+  kRoomPurchaseOffer = 22,
 };
 
 // The screens a saved game may reopen.

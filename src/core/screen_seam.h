@@ -67,6 +67,10 @@ class ScreenSeam {
   // never a second), and opening one over whatever shows. Without one a bid is dropped.
   virtual bool offer_dialog_exists(const Game&) const { return false; }
   virtual void open_offer_dialog(Game&, const Offerta&) {}
+  // The trade dialog of a one-for-one request: whether one is up (never a second), and opening
+  // one. Without one the request shows nothing.
+  virtual bool trade_dialog_exists(const Game&) const { return false; }
+  virtual void open_trade_dialog(Game&, const TradeProposal&) {}
 };
 
 }  // namespace tarvolin

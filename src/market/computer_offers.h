@@ -39,10 +39,10 @@ void Offerta_Pesa_Avv(Game& g, int club);
 // The dialog's buttons, in the order of the form's tap areas.
 enum OfferButton : int { kOfferCloseBox = 0, kOfferReject = 1, kOfferAccept = 2, kOfferRight = 3 };
 
-// What a tap on the dialog does; the dialog then closes. The close box and REJECT change
-// nothing, the unlabelled right button does nothing. ACCEPT sells the player to the bidding
-// club: a contract by the club's room (none: a system alert, and nothing changes), the fee from
-// its budget to the user's, his salary his wanted one plus 2 per cent, the counts of both
+// What a tap on the dialog does; the dialog then closes, but on the unlabelled right button,
+// which does nothing at all. The close box and REJECT change nothing. ACCEPT sells the player to
+// the bidding club: a contract by the club's room (none: a system alert, and nothing changes), the
+// fee from its budget to the user's, his salary his wanted one plus 2 per cent, the counts of both
 // clubs, his price, news, and the user's wage bill made again. A player who is no longer the
 // user's is not sold: a message says so.
 void Offerta_Scelta(Game& g, const Offerta& offer, int button);

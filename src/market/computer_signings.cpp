@@ -96,8 +96,10 @@ void each_signable(Game& g, int role, Each each) {
   }
 }
 
+double ask_for(double wanted, double lm) { return game_round(wanted * (100 - lm) / 100); }
+
 double ask_of(const Db& db, int id, double lm) {
-  return game_round(db.grid_player.num(PlayerCol::ingaggio_voluto, id) * (100 - lm) / 100);
+  return ask_for(db.grid_player.num(PlayerCol::ingaggio_voluto, id), lm);
 }
 
 void sign(Game& g, int club, int id, double ask, double years, double price_factor, bool news) {
@@ -120,16 +122,37 @@ double sign_first(Game& g, int club, const SigningRule& r) {
   const SigningTerms t = terms_of(g, club, r.share);
   const double floor = r.floor_base + 2.2 * t.cat;
   const double stamina_floor = 5 * t.cat + r.stamina_extra;
+  SigningMemo& memo = db.signing_memo;
+  memo.refresh(db.grid_player, count_of(db.tot_player), db.rosters);
+  const SigningMemo::Question question = {
+      static_cast<double>(t.role), t.room, t.lm, floor, stamina_floor, r.ask_near_room ? 1.0 : 0};
   int chosen = kNoPlayer;
   double ask = 0;
-  each_signable(g, t.role, [&](int id) {
-    ask = ask_of(db, id, t.lm);
-    if (ask > t.room || db.ovr_from_player(id) < floor ||
-        (r.ask_near_room && ask < 0.75 * t.room) || db.resistenza_from_player(id) <= stamina_floor)
-      return true;
-    chosen = id;
-    return false;
-  });
+  if (const std::vector<int>* unfit = memo.unfit(club, question)) {
+    // They passed every other test, and nobody else can have changed since.
+    for (int id : *unfit) {
+      if (db.inj_from_player(id) != kAvailable) continue;
+      chosen = id;
+      ask = ask_of(db, id, t.lm);
+      break;
+    }
+  } else {
+    std::vector<int> passed_over;
+    for (const SigningMemo::Agent& a : memo.agents(t.role)) {
+      const double a_ask = ask_for(a.wanted, t.lm);
+      if (a_ask > t.room || a.ovr < floor || (r.ask_near_room && a_ask < 0.75 * t.room) ||
+          a.stamina <= stamina_floor)
+        continue;
+      if (db.inj_from_player(a.id) != kAvailable) {
+        passed_over.push_back(a.id);
+        continue;
+      }
+      chosen = a.id;
+      ask = a_ask;
+      break;
+    }
+    if (chosen == kNoPlayer) memo.found_nobody(club, question, std::move(passed_over));
+  }
   if (chosen == kNoPlayer) return kNoPlayer;
   const double years = ask == 0 ? 4 : std::min(4.0, std::floor(t.room / ask));
   sign(g, club, chosen, ask, years, r.price_factor, r.news);

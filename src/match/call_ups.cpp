@@ -199,4 +199,22 @@ int Convocazione_Minima(const Game& g, int club) {
   return 1;
 }
 
+bool Convoca_Giocatore(Game& g, int club, double player) {
+  if (g.db.inj_from_player(player) != kAvailable || Gia_Convocato(g, player, club) == 1)
+    return false;
+  const int slot = Posto_Lineup(g, club);
+  if (slot < 0) return false;
+  g.db.grid_lineup.set(kSlots[slot], club, player);
+  return true;
+}
+
+void Libera_Posto(Game& g, int club, int slot) {
+  if (slot >= 1 && slot <= 10)
+    g.db.grid_lineup.set(kSlots[slot], club, static_cast<double>(kNoPlayer));
+}
+
+void Svuota_Lineup(Game& g, int club) {
+  for (int s = 1; s <= 10; ++s) Libera_Posto(g, club, s);
+}
+
 }  // namespace tarvolin

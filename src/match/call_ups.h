@@ -24,4 +24,11 @@ int Gia_Convocato(const Game& g, double player, int club);
 // 1 when the five starting slots of the club hold a player, else 0.
 int Convocazione_Minima(const Game& g, int club);
 
+// The call-up screen's two taps. A player who is available (999) and not yet called up goes into
+// the club's first empty slot, whatever his role: true when he did. A slot 1..10 is emptied.
+bool Convoca_Giocatore(Game& g, int club, double player);
+void Libera_Posto(Game& g, int club, int slot);
+// Slots 1..10 of the club's row emptied: every call-up of the user starts from none.
+void Svuota_Lineup(Game& g, int club);
+
 }  // namespace tarvolin

@@ -67,7 +67,7 @@ bool Altra_Partita(Game& g, int row) {
   return false;
 }
 
-void Gioca_Tick(Game& g, MatchState& st) {
+void play_tick(Game& g, MatchState& st) {
   Affaticamento(g, st);
   Defaticamento(g, st);
   Auto_Sostituzione(g, st);
@@ -75,6 +75,10 @@ void Gioca_Tick(Game& g, MatchState& st) {
   Conteggio_Minuti(g, st);
   Azione_Altra(g, st);
   st.minuti_rimanenti += 1;
+}
+
+void Gioca_Tick(Game& g, MatchState& st) {
+  play_tick(g, st);
   if (st.minuti_rimanenti == 160 || st.minuti_rimanenti == 480) Fine_1Quarto(g, st);
   if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
 }
@@ -119,17 +123,33 @@ bool Gioca_Fino_Al_Termine(Game& g, MatchState& st) {
   }
   sync_match_to_tables(g, st);
   if (st.pti_casa != st.pti_ospiti) return true;
+  add_overtime(g, st);
+  return false;
+}
+
+void add_overtime(Game& g, MatchState& st) {
   st.durata_match += kOvertimeTicks;
   g.db.grid_match.set(MatchCol::overtime, st.match_curr, 1.0);
   Aumenta_Esperienza(g, st.COCC, 2);
   Aumenta_Esperienza(g, st.COCO, 2);
-  return false;
 }
 
 void Chiudi_Partita_Altra(Game& g, MatchState& st, BoxScoreSnapshot* snapshot) {
   sync_match_to_tables(g, st);
   write_panel(g, st);
   Registra_Partita(g, st, true, snapshot);
+}
+
+void Chiudi_Partita_Live(Game& g, MatchState& st, BoxScoreSnapshot* snapshot) {
+  sync_match_to_tables(g, st);
+  Db& db = g.db;
+  db.risultati2.clear();
+  if (db.risultati_off == 1) {
+    db.risultati_c1 = db.risultati_c2 = kNoClub;
+  } else {
+    db.risultati_off = 1;
+  }
+  Registra_Partita(g, st, false, snapshot);
 }
 
 BoxScoreSnapshot play_off_screen_fixture(Game& g, int row) {

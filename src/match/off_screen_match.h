@@ -16,14 +16,21 @@ namespace tarvolin {
 // that is no fixture does nothing (false).
 bool Altra_Partita(Game& g, int row);
 
-// One tick: fatigue, bench recovery, substitutions, (live only: the computer's preferred
-// scorer,) minutes, one state of the possession machine, the clock, and the break lifts after
-// ticks 160, 320 and 480.
+// One tick of the engine: fatigue, bench recovery, substitutions, (live only: the computer's
+// preferred scorer,) minutes, one state of the possession machine, the clock. The live match
+// plays this and takes its quarter breaks itself.
+void play_tick(Game& g, MatchState& st);
+
+// The off-screen tick: play_tick, then the break lifts after ticks 160, 320 and 480.
 void Gioca_Tick(Game& g, MatchState& st);
 
 // The same tick for a match nobody watches: the substitutions are looked at only from the
 // first tick at which one could happen (Auto_Sostituzione_Rapida), with the same outcome.
 void Gioca_Tick_Rapido(Game& g, MatchState& st);
+
+// The end of regulation or of an overtime with the scores level: 80 ticks more, the fixture's
+// overtime mark and 2 experience points to each coach.
+void add_overtime(Game& g, MatchState& st);
 
 // The runner's match timer: plays ticks until the clock reaches durata_match. When the scores
 // are then level it adds an overtime (80 ticks, the fixture's overtime mark, 2 experience
@@ -35,6 +42,11 @@ bool Gioca_Fino_Al_Termine(Game& g, MatchState& st);
 // The end of an off-screen match: the other-courts panel, then the booking with the
 // outstanding-game news. Fills *snapshot when the user's club played.
 void Chiudi_Partita_Altra(Game& g, MatchState& st, BoxScoreSnapshot* snapshot);
+
+// The end of the live match: the other-courts panel's header emptied (its result is never
+// written there), then the booking without the outstanding-game news. Fills *snapshot when
+// the user's club played.
+void Chiudi_Partita_Live(Game& g, MatchState& st, BoxScoreSnapshot* snapshot);
 
 // A whole off-screen fixture without the runtime: call-ups of both clubs, every tick with its
 // overtimes, the panel and the booking. Returns the snapshot of the user's match (match_row -1

@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <cmath>
+
 namespace tarvolin {
 
 double Input::touch_x(int i) const {
@@ -56,8 +58,18 @@ void Input::feed_touch_up(int i) {
 }
 
 void Input::latch() {
+  ++frames_;
   pressed_ = press_pending_;
-  if (pressed_) ++press_count_;
+  double_pressed_ = false;
+  if (pressed_) {
+    ++press_count_;
+    double_pressed_ = tap_frame_ != 0 && frames_ - tap_frame_ <= kDoubleTapFrames &&
+                      std::fabs(x_ - tap_x_) <= kDoubleTapSlack &&
+                      std::fabs(y_ - tap_y_) <= kDoubleTapSlack;
+    tap_frame_ = double_pressed_ ? 0 : frames_;
+    tap_x_ = x_;
+    tap_y_ = y_;
+  }
   released_ = release_pending_;
   // A press and a release within one frame still show as both edges; the hold then reads the
   // device as it is now.

@@ -34,6 +34,12 @@ class Input {
   bool pressed() const { return pressed_ && !press_consumed_; }
   bool released() const { return released_ && !release_consumed_; }
   bool held() const { return held_ && !hold_consumed_; }
+  // The device's double tap: a press that comes at most kDoubleTapFrames frames after the
+  // previous press and within kDoubleTapSlack units of it each way is also a secondary press.
+  // The press after a double tap starts afresh (three quick taps are one double tap).
+  static constexpr int kDoubleTapFrames = 18;
+  static constexpr double kDoubleTapSlack = 100;
+  bool double_pressed() const { return double_pressed_ && !press_consumed_; }
   void consume() { press_consumed_ = release_consumed_ = hold_consumed_ = true; }
 
   // The pointer's state in this frame whoever consumed what, and how many presses have been
@@ -72,6 +78,11 @@ class Input {
   bool down_ = false;  // the device's state right now
   bool press_pending_ = false, release_pending_ = false;
   bool pressed_ = false, released_ = false, held_ = false;
+  bool double_pressed_ = false;
+  uint64_t frames_ = 0;  // frames latched so far
+  // The press that a next one would make a double tap of: its frame (0 for none) and place.
+  uint64_t tap_frame_ = 0;
+  double tap_x_ = kNowhere, tap_y_ = kNowhere;
   bool press_consumed_ = false, release_consumed_ = false, hold_consumed_ = false;
   uint64_t press_count_ = 0;
 

@@ -143,7 +143,10 @@ void Nuovi_Soldi(Game& g) {
   for (int club = 0; club < count_of(db.tot_team); ++club) {
     const double f = db.finanze_from_team(club) + db.budget_from_team(club);
     t.set(TeamCol::budget, club, 0.0);
-    double finances = f + game_round(f * 0.995);
+    // Money left over almost doubles; a debt is carried as it stands. Doubled too, a debt
+    // above about half a year's income would outgrow every income: the club would stay in
+    // crisis for ever, its cap at the floor, unable to sign anyone or release anyone.
+    double finances = f > 0 ? f + game_round(f * 0.995) : f;
     const double cat = db.cat_from_team(club);
     if (cat >= 1 && cat <= 15 && cat == std::floor(cat)) {
       double income = kIncome[to_int(cat)];

@@ -14,12 +14,13 @@ namespace tarvolin {
 void Controlla_Numero_Giocatori_Squadre(Game& g) {
   Db& db = g.db;
   const int clubs = count_of(db.tot_team);
+  // Counted before any club is topped up: the weak players created below add rows.
   std::vector<int> players(clubs, 0), fit(clubs, 0);
-  for (int id = 0; id < count_of(db.tot_player); ++id) {
-    const int club = row_of(db.team_from_player(id));
-    if (club < 0 || club >= clubs) continue;
-    ++players[club];
-    if (db.inj_from_player(id) == kAvailable) ++fit[club];
+  for (int t = 0; t < clubs; ++t) {
+    const auto roster = db.rosters.of(db.grid_player, count_of(db.tot_player), t);
+    players[t] = static_cast<int>(roster.size());
+    for (int id : roster)
+      if (db.inj_from_player(id) == kAvailable) ++fit[t];
   }
   for (int t = 0; t < clubs; ++t) {
     db.grid_team.set(TeamCol::numgioc, t, players[t]);

@@ -1,11 +1,14 @@
 #include "ui/runtime_screens.h"
 
-#include "match/screens/altro_match.h"
 #include "platform/runtime.h"
 #include "promo/screens/reward_toast.h"
 #include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/new_team_offer.h"
+#include "ui/dialogs/offerta.h"
+#include "ui/market/scambio.h"
+#include "ui/match/altro_match.h"
+#include "ui/match/boxscore.h"
 #include "ui/promo/house_advert.h"
 #include "ui/promo/offer_box.h"
 #include "ui/state_object.h"
@@ -48,6 +51,8 @@ bool RuntimeScreens::put_up_reward_card(Game& g, const RewardCard& card) {
   rt_.create<reward_toast>(g, card);
   return true;
 }
+void RuntimeScreens::open_box_score(Game& g) { open_boxscore(rt_, g); }
+
 void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }
 
 void RuntimeScreens::open_new_team_offer(Game& g, const NewTeamOffer& offer) {
@@ -57,6 +62,18 @@ void RuntimeScreens::open_new_team_offer(Game& g, const NewTeamOffer& offer) {
 const NewTeamOffer* RuntimeScreens::new_team_offer(const Game&) const {
   const auto* up = rt_.find<tarvolin::new_team_offer>();
   return up ? &up->offer() : nullptr;
+}
+
+bool RuntimeScreens::offer_dialog_exists(const Game&) const { return rt_.count<offerta>() > 0; }
+
+void RuntimeScreens::open_offer_dialog(Game& g, const Offerta& offer) {
+  open_offerta(rt_, g, offer);
+}
+
+bool RuntimeScreens::trade_dialog_exists(const Game&) const { return rt_.count<scambio>() > 0; }
+
+void RuntimeScreens::open_trade_dialog(Game& g, const TradeProposal& proposal) {
+  open_scambio(rt_, g, proposal);
 }
 
 }  // namespace tarvolin

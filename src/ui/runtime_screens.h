@@ -1,6 +1,6 @@
 // The game's way to the screens of one runtime: the screen seam the game and the headless
 // driver hand to Game::screens (the message dialog, screen changes, the screen showing, the
-// off-screen runner and the state object's tick timer).
+// off-screen runner, the state object's tick timer and the offer dialog).
 #pragma once
 
 #include "core/screen_seam.h"
@@ -25,9 +25,14 @@ class RuntimeScreens : public ScreenSeam {
   void shirt_offer(Game& g) override;
   void remove_house_advert(Game& g) override;
   bool put_up_reward_card(Game& g, const RewardCard& card) override;
+  void open_box_score(Game& g) override;
   void restart_program(Game& g) override;
   void open_new_team_offer(Game& g, const NewTeamOffer& offer) override;
   const NewTeamOffer* new_team_offer(const Game& g) const override;
+  bool offer_dialog_exists(const Game& g) const override;
+  void open_offer_dialog(Game& g, const Offerta& offer) override;
+  bool trade_dialog_exists(const Game& g) const override;
+  void open_trade_dialog(Game& g, const TradeProposal& proposal) override;
 
  protected:
   Runtime& runtime() const { return rt_; }

@@ -177,6 +177,52 @@ TEST_F(Signings, ThoseHeldBackAreNeverSigned) {
   EXPECT_EQ(g.db.team_from_player(free), kNoClub);
 }
 
+TEST_F(Signings, ASearchThatFoundNobodyFindsWhatHasChangedSince) {
+  // Club 7's filler has a room of 0.7 x 10,000 and floors of overall 37 and stamina above 30.
+  // Each free agent centre fails one test; once that changes he is signed.
+  using Change = void (*)(Game&, int id);
+  struct Case {
+    const char* what;
+    double ovr, stamina, wanted;
+    Change before, after;
+  };
+  const Case cases[] = {
+      {"heals", 40, 50, 1000,
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::inj, id, 3.0); },
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::inj, id, double{kAvailable}); }},
+      {"asks less", 40, 50, 8000, nullptr,
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::ingaggio_voluto, id, 5000.0); }},
+      {"grows stronger", 30, 50, 1000, nullptr,
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::ovr, id, 40.0); }},
+      {"grows fitter", 40, 30, 1000, nullptr,
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::resistenza, id, 31.0); }},
+      {"has no offer pending", 40, 50, 1000,
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::impegnato, id, 1.0); },
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::impegnato, id, 0.0); }},
+      {"fits a larger room", 40, 50, 5000,  // room 4,200 for an ask of 4,850
+       [](Game& g, int) { g.db.grid_team.set(TeamCol::stip, 7, 4000.0); },
+       [](Game& g, int) { g.db.grid_team.set(TeamCol::stip, 7, 0.0); }},
+      {"is needed", 40, 50, 1000,  // the club's own centre: it needs a power forward
+       [](Game& g, int) { g.db.grid_player.set(PlayerCol::team, 0, 7.0); },
+       [](Game& g, int) { g.db.grid_player.set(PlayerCol::team, 0, 8.0); }},
+      {"comes", 40, 50, 1000,
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::team, id, 9.0); },
+       [](Game& g, int id) { g.db.grid_player.set(PlayerCol::team, id, double{kNoClub}); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    player(5, 8, 50, 50, 0);
+    const int id = player(5, kNoClub, c.ovr, c.stamina, c.wanted);
+    if (c.before) c.before(g, id);
+    Rimpingua_Avv(g, 7);
+    Rimpingua_Avv(g, 7);  // the same question again, nothing changed
+    EXPECT_NE(g.db.team_from_player(id), 7) << c.what;
+    c.after(g, id);
+    Rimpingua_Avv(g, 7);
+    EXPECT_EQ(g.db.team_from_player(id), 7) << c.what;
+  }
+}
+
 TEST_F(Signings, TheBigSigningTakesTheDearestAffordableFreeAgent) {
   Db& db = g.db;
   db.anno_curr = 2018;

@@ -18,7 +18,9 @@ namespace tarvolin::testing {
 struct MarketScreens : ScreenSeam {
   std::vector<Offerta> offers;  // every offer dialog opened, in order
   std::vector<std::string> messages;
+  std::vector<TradeProposal> trades;  // every trade dialog opened, in order
   bool dialog_up = false;
+  bool trade_up = false;
 
   void message_box(Game&, std::string_view text, std::string_view, double, double) override {
     messages.emplace_back(text);
@@ -27,6 +29,11 @@ struct MarketScreens : ScreenSeam {
   void open_offer_dialog(Game&, const Offerta& o) override {
     offers.push_back(o);
     dialog_up = true;
+  }
+  bool trade_dialog_exists(const Game&) const override { return trade_up; }
+  void open_trade_dialog(Game&, const TradeProposal& t) override {
+    trades.push_back(t);
+    trade_up = true;
   }
 };
 

@@ -241,6 +241,39 @@ TEST_F(RuntimeTest, PressCountAndPointerStateTellTheTapInProgress) {
   EXPECT_EQ(rt.input().press_count(), 1u);
 }
 
+// A second press soon after the first and near it is also the secondary press of a double tap;
+// a third quick press starts afresh, and a late or distant one is a plain press.
+TEST_F(RuntimeTest, ADoubleTapIsReportedAsASecondaryPress) {
+  struct Case {
+    int gap_frames;  // frames from the first press's frame to the second's
+    double dx, dy;
+    bool doubled;
+  };
+  constexpr double kSlack = Input::kDoubleTapSlack;
+  for (const Case& c : {Case{2, 0, 0, true}, Case{Input::kDoubleTapFrames, kSlack, -kSlack, true},
+                        Case{Input::kDoubleTapFrames + 1, 0, 0, false},
+                        Case{3, kSlack + 1, 0, false}, Case{3, 0, kSlack + 1, false}}) {
+    Runtime r;
+    r.inject_press(100, 100);
+    r.step_frame();
+    EXPECT_FALSE(r.input().double_pressed());
+    r.inject_release(100, 100);
+    for (int k = 1; k < c.gap_frames; ++k) r.step_frame();
+    r.inject_press(100 + c.dx, 100 + c.dy);
+    r.step_frame();
+    EXPECT_TRUE(r.input().pressed());
+    EXPECT_EQ(r.input().double_pressed(), c.doubled) << c.gap_frames << " " << c.dx << " " << c.dy;
+    r.step_frame();
+    EXPECT_FALSE(r.input().double_pressed()) << "one frame only";
+    if (!c.doubled) continue;
+    r.inject_release(100, 100);
+    r.step_frame();
+    r.inject_press(100, 100);
+    r.step_frame();
+    EXPECT_FALSE(r.input().double_pressed()) << "the third press of a quick run";
+  }
+}
+
 TEST_F(RuntimeTest, HeldKeysRunEveryFrameAndBackOncePerPress) {
   rt.create<Probe>(&log, "p");
   rt.inject_key_down(Key::M);

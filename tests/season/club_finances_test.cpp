@@ -43,18 +43,29 @@ TEST_F(Finances, ALaterSeasonsIncomeSplitAndCap) {
   EXPECT_EQ(g.db.grid_new.num(NewCol::rif1, 0), -50);
 }
 
-TEST_F(Finances, DebtsDoubleAndACrisisCutsTheIncome) {
-  g.db.grid_team.set(TeamCol::cat, 60, 0.0);  // no income outside 1..15
-  money(60, -60000, 10000);
-  g.db.grid_team.set(TeamCol::cat, 61, 15.0);
-  g.db.grid_team.set(TeamCol::crisi, 61, 1.0);
-  money(61, 0, 0);
-  g.db.grid_team.set(TeamCol::cat, 62, 1.0);
-  money(62, 0, 0);
+TEST_F(Finances, MoneyLeftAlmostDoublesADebtStaysAndACrisisCutsTheIncome) {
+  struct Case {
+    int club;
+    double cat, crisis, finances, budget, after;
+  };
+  const Case cases[] = {
+      {60, 0, 0, -60000, 10000, -50000},  // no income outside 1..15; the debt is not doubled
+      {61, 15, 1, 0, 0, 977778},
+      {62, 1, 0, 0, 0, 145364},
+      // A debt below a year's income is paid off (doubled it would still be -54,136).
+      {63, 1, 1, -100000, 0, -100000 + 107677},
+      {64, 1, 0, 1000, 0, 1000 + 995 + 145364},
+  };
+  for (const Case& c : cases) {
+    g.db.grid_team.set(TeamCol::cat, c.club, c.cat);
+    g.db.grid_team.set(TeamCol::crisi, c.club, c.crisis);
+    money(c.club, c.finances, c.budget);
+  }
   Nuovi_Soldi(g);
-  EXPECT_EQ(col(TeamCol::finanze, 60), -99750);
-  EXPECT_EQ(col(TeamCol::finanze, 61), 977778);
-  EXPECT_EQ(col(TeamCol::finanze, 62), 145364);
+  for (const Case& c : cases) {
+    EXPECT_EQ(col(TeamCol::finanze, c.club), c.after) << c.club;
+    EXPECT_EQ(col(TeamCol::budget, c.club), 0) << c.club;
+  }
 }
 
 TEST_F(Finances, TheCapFloorAndTheFirstSeasonsRoom) {

@@ -38,6 +38,7 @@ class MarketChecker {
                     db.scadenza_from_player(id), who(db, id)};
     const size_t sales_before = c_.pilot().market.sales.size();
     const size_t releases_before = c_.pilot().market.released.size();
+    const size_t swaps_before = c_.pilot().market.swaps.size();
     ASSERT_TRUE(c_.play_day());
     const std::string on = date();
     const bool window = db.mese_curr == 7 || db.mese_curr == 8 || db.mese_curr == 1;
@@ -46,6 +47,7 @@ class MarketChecker {
       const double now = db.team_from_player(id);
       if (now == b.club || who(db, id) != b.who) continue;
       ++moves;
+      if (traded_today(id, b.club, now, swaps_before)) continue;
       if (now == user) {
         // He came through an answer of today to one of the user's offers.
         EXPECT_TRUE(answered_today(db, id, b.club)) << "player " << id << " joined on " << on;
@@ -106,6 +108,17 @@ class MarketChecker {
   int moves = 0, signing_reports = 0;
 
  private:
+  // A one-for-one trade of today moved him between the user's club and that club.
+  bool traded_today(int id, double from, double to, size_t first) const {
+    const auto& swaps = c_.pilot().market.swaps;
+    for (size_t k = first; k < swaps.size(); ++k) {
+      const sim::MarketLog::Swap& s = swaps[k];
+      if ((s.in == id && s.club == from && to == c_.g.db.squadra_id) ||
+          (s.out == id && to == s.club && from == c_.g.db.squadra_id))
+        return true;
+    }
+    return false;
+  }
   bool sold_today(int id, double club, size_t from) const {
     const auto& sales = c_.pilot().market.sales;
     for (size_t k = from; k < sales.size(); ++k)
@@ -157,6 +170,8 @@ TEST(MarketSeasons, EveryMoveHasItsCauseAndEveryCountHoldsDayByDay) {
     EXPECT_EQ(log.contract_offers, k.seasons);
     EXPECT_EQ(log.market_offers, k.seasons);
     EXPECT_EQ(log.renewals, k.seasons);
+    EXPECT_EQ(log.trade_requests, k.seasons);
+    EXPECT_EQ(log.swaps.size(), static_cast<size_t>(k.seasons)) << "each request's first option";
     EXPECT_GT(log.purchase_offers, 0);
     EXPECT_GT(check.moves, 150 * k.seasons) << "the computer clubs' market moved players";
     EXPECT_GT(check.signing_reports, 5 * k.seasons) << "the computer signings were reported";

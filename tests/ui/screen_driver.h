@@ -115,6 +115,20 @@ class ScreenDriver {
   RuntimeScreens screens{rt};
 };
 
+// A stand-in for the hub behind a dialog: its header and a list, so a picture shows what the
+// dialog stands over.
+class HubBackdrop : public Object {
+ public:
+  HubBackdrop() { set_depth(100); }
+  void draw(Canvas& c) override {
+    c.vertical_gradient(0, 0, 720, 1280, Color{70, 96, 130, 255}, Color{30, 40, 58, 255});
+    c.fill_rect(0, 0, 720, 117, Color{16, 22, 34, 255});
+    c.fill_rect(0, 115, 720, 2, Color{214, 168, 64, 255});
+    for (int row = 0; row < 9; ++row)
+      c.fill_round_rect(20, 140 + row * 124.0f, 680, 108, 14, Color{236, 240, 246, 255}, 0.85f);
+  }
+};
+
 // The middle of a tap area, for a script that taps it.
 inline std::pair<double, double> centre_of(const TapArea& a, double ox = 0, double oy = 0) {
   return {ox + (a.left + a.right) / 2.0, oy + (a.top + a.bottom) / 2.0};

@@ -2,11 +2,13 @@
 
 #include "core/startup.h"
 #include "market/computer_offers.h"
+#include "market/trades.h"
 #include "season/career_start.h"
 #include "season/coach_career.h"
 #include "season/coach_levels.h"
 #include "season/daily_tick.h"
 #include "season/sponsors.h"
+#include "ui/match/boxscore.h"
 
 namespace tarvolin::sim {
 
@@ -30,8 +32,22 @@ void Autopilot::open_offer_dialog(Game& g, const Offerta& o) {
   g.db.pause = 1;
 }
 
+void Autopilot::open_trade_dialog(Game& g, const TradeProposal& t) {
+  trade_ = t;
+  g.db.pause = 1;
+}
+
 void Autopilot::answer(Game& g) {
   Db& db = g.db;
+  if (trade_) {
+    // The first option's button: the wanted player is still the card's.
+    const double in = db.selected[2], out = trade_->opt01, club = db.team_from_player(in);
+    Esegui_Scambio(g, out, in);
+    if (db.team_from_player(in) == db.squadra_id)
+      market.swaps.push_back({in, out, club, {db.giorno_curr, db.mese_curr, db.anno_curr}});
+    trade_.reset();
+    db.pause = 0;  // the dialog closes
+  }
   if (bid_) {
     const Offerta o = *bid_;
     const bool yes = accepts_bid(g, o.opt0, o.opt0000, bid_asked_for_);
@@ -46,7 +62,7 @@ void Autopilot::answer(Game& g) {
     db.pause = 0;  // the dialog closes
   }
   if (box_score_up_) {
-    db.match_score = -1;  // the box score's close box
+    close_box_score(runtime(), g);  // the box score's close box
     box_score_up_ = false;
   }
   if (offer_) answer_offer(g);

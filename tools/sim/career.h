@@ -40,16 +40,19 @@ class Autopilot : public RuntimeScreens {
 
   bool offer_dialog_exists(const Game&) const override { return bid_.has_value(); }
   void open_offer_dialog(Game& g, const Offerta& o) override;
+  bool trade_dialog_exists(const Game&) const override { return trade_.has_value(); }
+  void open_trade_dialog(Game& g, const TradeProposal& t) override;
 
   // Something waits for the user: a screen the tick sent him to, the box score, a job offer
   // or a club's bid.
   bool waiting() const {
-    return room_ != kRoomHub || box_score_up_ || offer_.has_value() || bid_.has_value();
+    return room_ != kRoomHub || box_score_up_ || offer_.has_value() || bid_.has_value() ||
+           trade_.has_value();
   }
   // Answers what waits: the richest sponsor on the list, the five level-up points on the
   // weakest skills, the call-up's SIMULATE, the box score's close box, a job offer taken
   // (its left option) or refused (its close square) as `accept_offers` says, a bid by
-  // accepts_bid.
+  // accepts_bid, a trade's first option.
   void answer(Game& g);
   // The career ended: the user refused the offer after a dismissal.
   bool game_over() const { return game_over_; }
@@ -68,6 +71,7 @@ class Autopilot : public RuntimeScreens {
   std::optional<NewTeamOffer> offer_;
   bool game_over_ = false;
   std::optional<Offerta> bid_;
+  std::optional<TradeProposal> trade_;
   bool bid_asked_for_ = false;  // the user's own market offer, not a club's bid
 };
 

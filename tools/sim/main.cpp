@@ -205,7 +205,9 @@ void summary(Game& g, const std::optional<Champions>& champions, bool game_over,
                 << ",\"market_offers\":" << market->market_offers
                 << ",\"renewals\":" << market->renewals << ",\"releases\":" << market->releases
                 << ",\"bids_accepted\":" << market->bids_accepted
-                << ",\"bids_rejected\":" << market->bids_rejected << "}";
+                << ",\"bids_rejected\":" << market->bids_rejected
+                << ",\"trade_requests\":" << market->trade_requests
+                << ",\"trades\":" << market->swaps.size() << "}";
     std::cout << "}\n";
     return;
   }
@@ -228,8 +230,9 @@ void summary(Game& g, const std::optional<Champions>& champions, bool game_over,
   if (market)
     std::cout << "Market: " << market->contract_offers << " contract, " << market->purchase_offers
               << " purchase and " << market->market_offers << " market offers, " << market->renewals
-              << " renewals, " << market->releases << " releases; bids " << market->bids_accepted
-              << " accepted, " << market->bids_rejected << " rejected\n";
+              << " renewals, " << market->releases << " releases, " << market->swaps.size()
+              << " trades of " << market->trade_requests << " requests; bids "
+              << market->bids_accepted << " accepted, " << market->bids_rejected << " rejected\n";
 }
 
 int run(const Options& o) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "market/market_rules.h"
+#include "market/trades.h"
 #include "market/user_transfers.h"
 #include "platform/rounding.h"
 
@@ -67,6 +68,20 @@ void market_moves(Game& g, MarketLog& log) {
     if (id >= 0) {
       Offri_Mercato(g, id, user);
       ++log.market_offers;
+    }
+  } else if (on(db, 8, 7) && transfer_window(db)) {
+    const int id = best(
+        db,
+        [&](int id) {
+          const double club = db.team_from_player(id);
+          return is_computer_club(db, club) && db.impegnato_from_player(id) == 0 &&
+                 Decidi_Se_Scambio(g, club, id) == 1 && Scegli_Scambio(g, club, id, 1) != kNoPlayer;
+        },
+        higher_overall);
+    if (id >= 0) {
+      db.selected[2] = id;  // the card the request starts from
+      Scambio(g, db.team_from_player(id), id);
+      ++log.trade_requests;
     }
   } else if (on(db, 1, 9)) {
     const int id = best(

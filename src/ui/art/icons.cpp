@@ -1,6 +1,9 @@
 #include "ui/art/icons.h"
 
+#include "ui/art/card_icons.h"
 #include "ui/art/hub_icons.h"
+#include "ui/art/match_icons.h"
+#include "ui/art/market_pictures.h"
 #include "ui/art/motifs.h"
 #include "ui/art/palette.h"
 
@@ -10,6 +13,7 @@ namespace {
 
 constexpr Color kCloseRed{204, 60, 50, 255};
 constexpr Color kCloseDark{120, 28, 24, 255};
+constexpr Color kPlusGreen{40, 150, 80, 255};
 
 float shift_arrow(P p) {
   return poly(p, {{0.5f, 0.16f},
@@ -91,6 +95,10 @@ void chevron(Painter& pt, bool left) {
 }  // namespace
 
 void paint_icon(Painter& pt, int icon) {
+  if (icon >= kFirstMatchIcon && icon <= kLastMatchIcon) {
+    paint_match_icon(pt, icon);
+    return;
+  }
   switch (icon) {
     case kIconClose:
       pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.46f); }, kCloseDark);
@@ -165,8 +173,20 @@ void paint_icon(Painter& pt, int icon) {
     case kIconBall:
       ball_at(pt, {0.5f, 0.5f}, 0.46f);
       break;
+    case kIconPlus:
+      pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.47f); }, kGoldDark);
+      pt.fill([](P p) { return circle(p, {0.5f, 0.5f}, 0.41f); }, kPlusGreen);
+      pt.fill([](P p) { return both(circle(p, {0.5f, 0.5f}, 0.41f), p.y - 0.45f); }, kSnow, 0.15f);
+      pt.fill([](P p) { return stroke(p, {0.5f, 0.29f}, {0.5f, 0.71f}, 0.07f); }, kSnow);
+      pt.fill([](P p) { return stroke(p, {0.29f, 0.5f}, {0.71f, 0.5f}, 0.07f); }, kSnow);
+    case kIconExecutive:
+      paint_executive(pt);
+      break;
     default:
-      paint_hub_icon(pt, icon);
+      if (icon >= kIconAbility)
+        paint_card_icon(pt, icon);
+      else
+        paint_hub_icon(pt, icon);
       break;
   }
 }

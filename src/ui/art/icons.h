@@ -36,9 +36,17 @@ enum Icon : int {
   kIconAway = 29,
   kIconInjury = 30,
   kIconSponsor = 31,
+  kIconPlus = 32,  // the "+" of a purchase with diamonds: a green disc with a white cross
   // The fourteen entries of the hub's menu: entry k is icon kIconMenuEntry + k.
   kIconMenuEntry = 40,
+  // The cards: special ability k (1 to 7) is icon kIconAbility + k; the favourite star of a
+  // player who is none. (The training planner's clock is the match screens' time-out clock.)
+  kIconAbility = 60,
+  kIconStarEmpty = 71,
+  // The market's offer screens.
+  kIconExecutive = 70,
 };
+inline constexpr int kAbilities = 7;
 inline constexpr int kMenuEntryIcons = 14;
 inline constexpr int kLastIcon = kIconStar;  // the last of the plain icons
 

@@ -41,9 +41,7 @@ inline float stroke(P p, P a, P b, float r) {
 }
 
 // Any simple polygon, points in order.
-inline float poly(P p, std::initializer_list<P> pts) {
-  const P* v = pts.begin();
-  const int n = static_cast<int>(pts.size());
+inline float poly(P p, const P* v, int n) {
   float d = dot(p - v[0], p - v[0]);
   float s = 1;
   for (int i = 0, j = n - 1; i < n; j = i, ++i) {
@@ -54,6 +52,9 @@ inline float poly(P p, std::initializer_list<P> pts) {
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
+}
+inline float poly(P p, std::initializer_list<P> pts) {
+  return poly(p, pts.begin(), static_cast<int>(pts.size()));
 }
 
 inline float cut(float a, float b) { return std::max(a, -b); }  // a without b

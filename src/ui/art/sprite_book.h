@@ -10,7 +10,17 @@
 
 namespace tarvolin::art {
 
-enum class Family : uint8_t { Tip, PlayerFace, CoachFace, Badge, Trophy, Icon, Flag, Promo };
+enum class Family : uint8_t {
+  Tip,
+  PlayerFace,
+  CoachFace,
+  Badge,
+  Trophy,
+  Icon,
+  Flag,
+  Promo,
+  NationFlag
+};
 
 struct PictureKey {
   Family family = Family::Icon;

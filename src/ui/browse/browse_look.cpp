@@ -62,10 +62,10 @@ void draw_figure(Canvas& c, float x, float label_y, float figure_y, std::string_
 }
 
 void draw_player_row(Canvas& c, const Game& g, int player, float top, float height, float right,
-                     int index) {
+                     int index, bool pressed) {
   const Db& db = g.db;
   const double lang = db.language;
-  draw_row_plate(c, 10, top + 5, right, top + height - 5, index);
+  draw_row_plate(c, 10, top + 5, right, top + height - 5, index, pressed);
   const float mid = top + height / 2, emblem = 70;
   if (db.inj_from_player(player) != kAvailable) {
     art::draw_picture(c, {art::Family::Icon, art::kIconInjury}, 22, mid - emblem / 2, emblem);

@@ -25,8 +25,8 @@ void draw_figure(Canvas& c, float x, float label_y, float figure_y, std::string_
 // A player as the search and the favourites list him, in the row from top to top + height
 // and from the left edge to `right`: his club's emblem (the free agents', or an injury cross),
 // his shirt number in a dark disc, "Surname N." and his role, and his overall, condition and
-// age under their labels.
+// age under their labels; `pressed` while the finger is down on it.
 void draw_player_row(Canvas& c, const Game& g, int player, float top, float height, float right,
-                     int index);
+                     int index, bool pressed = false);
 
 }  // namespace tarvolin

@@ -8,6 +8,7 @@
 #include "ui/art/sprite_book.h"
 #include "ui/browse/browse_look.h"
 #include "ui/kit/style.h"
+#include "ui/kit/tab_bar.h"
 #include "ui/tip_box.h"
 
 namespace tarvolin {
@@ -44,8 +45,6 @@ constexpr TapArea kAreas[] = {
 };
 // clang-format on
 
-constexpr Color kTabFill{30, 40, 62, 255};
-constexpr Color kTabChosen{52, 70, 108, 255};
 constexpr Color kWin{26, 130, 60, 255};
 constexpr Color kLoss{180, 50, 40, 255};
 
@@ -164,18 +163,7 @@ void schedule::draw(Canvas& c) {
 
   // The header over the list: the club's name, then the tabs.
   draw_title_bar(c, kTop, kNameBar, db.name_from_team(db.squadra_id));
-  const TextStyle label{.size = 26,
-                        .bold = true,
-                        .color = kWhite,
-                        .halign = HAlign::Center,
-                        .valign = VAlign::Middle};
-  for (const TapArea& a : kAreas) {
-    const bool chosen = a.id == tab;
-    c.fill_rect(a.left, a.top, a.right - a.left, a.bottom - a.top, chosen ? kTabChosen : kTabFill);
-    c.fill_rect(a.right - 1, a.top + 12, 1, a.bottom - a.top - 24, kRowSubtle);
-    c.draw_text((a.left + a.right) / 2, (a.top + a.bottom) / 2, pick(*a.label, db.language), label);
-    if (chosen) c.fill_rect(a.left + 16, a.bottom - 7, a.right - a.left - 32, 5, kGoldLine);
-  }
+  draw_tab_bar(c, kAreas, tab, db.language);
 }
 
 }  // namespace tarvolin

@@ -25,21 +25,6 @@ constexpr const char* kCupNames[] = {"Universal Cup", "Paradiso Cup", "Purgatori
 
 bool whole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
-bool caption_fits(Canvas& c, const std::string& text, const TextStyle& style, float height) {
-  if (c.measure_text(text, style).height > height) return false;
-  TextStyle one = style;
-  one.wrap_width = 0;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t blank = std::min(text.find(' ', start), text.size());
-    if (c.measure_text(std::string_view(text).substr(start, blank - start), one).width >
-        style.wrap_width)
-      return false;
-    start = blank + 1;
-  }
-  return true;
-}
-
 }  // namespace
 
 MessageLink link1_of(const Game& g, double ref1) {
@@ -204,7 +189,7 @@ void message::body_slots(Canvas& c, std::vector<TextSlot>& slots) const {
     const float bar_top = top + kLinkTop + side, bar_bottom = top + kLinkBottom;
     // A long name takes a smaller type, so it stays in its bar with no word broken.
     for (caption.size = kCaptionSize; caption.size > kCaptionSize * 0.6f; caption.size -= 1)
-      if (caption_fits(c, links[k].caption, caption, bar_bottom - bar_top)) break;
+      if (fits_unbroken(c, links[k].caption, caption, bar_bottom - bar_top)) break;
     slots.push_back({links[k].caption,
                      caption,
                      left + (lefts[k] + rights[k]) / 2,

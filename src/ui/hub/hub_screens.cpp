@@ -3,23 +3,30 @@
 #include "core/rooms.h"
 #include "platform/rounding.h"
 #include "season/daily_tick.h"
+#include "ui/browse/coach_ranking.h"
 #include "ui/browse/competitions_list.h"
 #include "ui/browse/favourites_list.h"
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
+#include "ui/cards/coach_card.h"
+#include "ui/cards/level_up.h"
+#include "ui/cards/player_card.h"
+#include "ui/cards/training.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/market/manage_dialogs.h"
+#include "ui/market/offer_screens.h"
+#include "ui/market/trades.h"
 #include "ui/promo/diamond_spending.h"
 #include "ui/promo/promo_rooms.h"
 #include "ui/season/sponsor_choice.h"
+#include "ui/team/team_card.h"
 
 namespace tarvolin {
 
 namespace {
-
-LaterScreens* g_later = nullptr;
 
 nav::Screen screen_of(LinkCard card) {
   switch (card) {
@@ -48,13 +55,6 @@ class HubDialogHooks : public DialogHooks {
 };
 
 }  // namespace
-
-LaterScreens& later_screens() {
-  static LaterScreens none;
-  return g_later ? *g_later : none;
-}
-
-void install_later_screens(LaterScreens* screens) { g_later = screens; }
 
 bool showing(const Runtime& rt, nav::Screen s) {
   for (const HubScreen* h : rt.find_all<HubScreen>())
@@ -99,8 +99,29 @@ void open(Runtime& rt, Game& g, nav::Go go) {
     case S::Favourites:
       rt.create<favourites_list>(g);
       break;
-    default:
-      later_screens().open(rt, g, go);
+    case S::TeamCard: {
+      team_card* t = rt.create<team_card>(g);
+      if (go.tab != nav::kFirstTab) t->open_on(go.tab);
+      break;
+    }
+    case S::CoachRanking:
+      rt.create<coach_ranking>(g);
+      break;
+    case S::PlayerCard: {
+      player_card* card = rt.create<player_card>(g);
+      if (go.tab != nav::kFirstTab) card->opz_sel = go.tab;
+      break;
+    }
+    case S::CoachCard:
+      rt.create<coach_card>(g);
+      break;
+    case S::Training:
+      rt.create<training>(g);
+      break;
+    case S::Trades:
+      rt.create<trades>(g);
+      break;
+    default:  // the rooms, opened above
       break;
   }
 }
@@ -163,12 +184,15 @@ void hub_start(Runtime& rt, Game& g) {
 void register_hub_rooms(Runtime& rt, Game& g) {
   static HubDialogHooks hooks;
   install_dialog_hooks(&hooks);
+  install_card_dialogs(&market_card_dialogs());
   rt.register_room(kRoomHub, [&g](Runtime& r) {
     r.create<hub_menu>(g);
     hub_start(r, g);
   });
   rt.register_room(kRoomSponsorChoice, [&g](Runtime& r) { r.create<sponsor_choice>(g); });
   register_promo_rooms(rt, g);
+  rt.register_room(kRoomLevelUp, [&g](Runtime& r) { r.create<level_up>(g); });
+  register_offer_rooms(rt, g);
 }
 
 }  // namespace tarvolin

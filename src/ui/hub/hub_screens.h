@@ -10,30 +10,17 @@
 
 namespace tarvolin {
 
-// A screen shown below the hub's header: the news, the browse screens, and the cards and team
-// screen of later work, which derive from it too.
+// A screen shown below the hub's header: the news, the browse screens, the team screen, the
+// cards, the training planner and the trades screen all derive from it.
 class HubScreen : public Object {
  public:
   virtual nav::Screen kind() const = 0;
 };
 
-// The screens of later work that the hub opens (the team screen, the player and coach cards,
-// the trades screen, the training planner, the coach ranking, the diamond spending screen).
-// The hub opens them through here only; until they come, nothing opens.
-class LaterScreens {
- public:
-  virtual ~LaterScreens() = default;
-  // Opens the screen, which reads its selection slot as the navigation left it.
-  virtual void open(Runtime&, Game&, nav::Go) {}
-};
-LaterScreens& later_screens();
-// Null puts the default back.
-void install_later_screens(LaterScreens* screens);
-
 // Whether a screen of this kind is on show.
 bool showing(const Runtime& rt, nav::Screen s);
 // Opens a screen, unless one of its kind is already on show: the one place where a kind
-// becomes a class. Hub and Currency are rooms.
+// becomes a class. Hub, DiamondSpending and Currency are rooms.
 void open(Runtime& rt, Game& g, nav::Go go);
 
 // Closes, with their closing steps, the nine hub screens the menu's choices replace.
@@ -54,8 +41,9 @@ void follow_step(Runtime& rt, Game& g, const nav::Step& step, Object* from = nul
 // dropped, the simulated match of the day is played, and the screen the code names opens.
 void hub_start(Runtime& rt, Game& g);
 
-// The hub screen and the sponsor choice screen as rooms of the runtime, and the dialogs' way
-// to the hub's screens (the message links, the search's re-filter).
+// The hub screen, the sponsor choice, the level-up screen and the offer screens as rooms of
+// the runtime, and the dialogs' way to the hub's screens (the message links, the search's
+// re-filter).
 void register_hub_rooms(Runtime& rt, Game& g);
 
 }  // namespace tarvolin

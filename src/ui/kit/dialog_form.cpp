@@ -1,5 +1,7 @@
 #include "ui/kit/dialog_form.h"
 
+#include <algorithm>
+
 #include "ui/art/frames.h"
 #include "ui/kit/style.h"
 
@@ -79,11 +81,15 @@ std::vector<TextSlot> DialogForm::text_slots(Canvas& c) const {
   const std::string* texts[] = {nullptr, &opt1, &opt2, &opt3};
   for (const TapArea& a : areas(acts_on_)) {
     if (a.id == kCloseBox || !shows_button(a.id)) continue;
-    slots.push_back({*texts[a.id],
-                     label,
-                     x_ + kLabelX[a.id],
-                     y_ + kLabelY,
-                     {x_ + a.left + 14, y_ + a.top + 38, x_ + a.right - 13, y_ + a.bottom - 9}});
+    const TextBox box{x_ + a.left + 14, y_ + a.top + 38, x_ + a.right - 13, y_ + a.bottom - 9};
+    // A label with a word wider than its button (in some language) is set smaller, so no word
+    // is broken across lines.
+    const float cx = x_ + kLabelX[a.id];
+    TextStyle fit = label;
+    fit.wrap_width = std::min(kLabelWrap, 2 * std::min(cx - box.left, box.right - cx));
+    while (fit.size > 20 && !fits_unbroken(c, *texts[a.id], fit, box.bottom - box.top))
+      fit.size -= 1;
+    slots.push_back({*texts[a.id], fit, cx, y_ + kLabelY, box});
   }
   return slots;
 }

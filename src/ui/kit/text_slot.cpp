@@ -1,5 +1,7 @@
 #include "ui/kit/text_slot.h"
 
+#include <algorithm>
+
 namespace tarvolin {
 
 TextBox drawn_box(Canvas& c, const TextSlot& s) {
@@ -21,6 +23,20 @@ bool fits_its_box(Canvas& c, const TextSlot& s) {
   const TextBox d = drawn_box(c, s);
   return d.left >= s.box.left && d.right <= s.box.right && d.top >= s.box.top &&
          d.bottom <= s.box.bottom;
+}
+
+bool fits_unbroken(Canvas& c, std::string_view text, const TextStyle& style, float height) {
+  if (c.measure_text(text, style).height > height) return false;
+  TextStyle one = style;
+  one.wrap_width = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t blank = std::min(text.find(' ', start), text.size());
+    if (c.measure_text(text.substr(start, blank - start), one).width > style.wrap_width)
+      return false;
+    start = blank + 1;
+  }
+  return true;
 }
 
 void draw_slots(Canvas& c, const std::vector<TextSlot>& slots) {

@@ -26,6 +26,9 @@ struct TextSlot {
 TextBox drawn_box(Canvas& c, const TextSlot& s);
 bool fits_its_box(Canvas& c, const TextSlot& s);
 void draw_slots(Canvas& c, const std::vector<TextSlot>& slots);
+// Whether the text, wrapped at the style's width, is no taller than `height` and breaks no
+// word (each word alone fits the width).
+bool fits_unbroken(Canvas& c, std::string_view text, const TextStyle& style, float height);
 
 // The style at the largest size, from its own down to min_size, at which the text fits the
 // width (and, when given, the height) as drawn.

@@ -16,6 +16,8 @@
 #include "ui/art/faces.h"
 #include "ui/art/flags.h"
 #include "ui/art/icons.h"
+#include "ui/art/match_icons.h"
+#include "ui/art/nation_flags.h"
 #include "ui/screen_shots.h"
 
 namespace tarvolin::art {
@@ -104,6 +106,30 @@ TEST(Flags, ThreeFlagsEachItsOwn) {
   EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST(Flags, EveryNationHasAFlagOfItsOwn) {
+  std::set<std::vector<uint32_t>> seen;
+  for (int k = 0; k < kNationFlags; ++k) {
+    const std::vector<uint32_t> px = paint_picture({Family::NationFlag, k}, 48);
+    EXPECT_EQ(alpha_at(px, 48, 24, 24), 0xFFu) << "the cloth fills the middle, " << k;
+    EXPECT_EQ(alpha_at(px, 48, 24, 2), 0u) << "a 3:2 flag leaves the square's top clear, " << k;
+    seen.insert(px);
+  }
+  EXPECT_EQ(static_cast<int>(seen.size()), kNationFlags);
+  EXPECT_EQ(paint_picture({Family::NationFlag, -1}, 48),
+            paint_picture({Family::NationFlag, 500}, 48))
+      << "a number that is no nation paints the one plain cloth";
+}
+
+TEST(CardIcons, EachAbilityItsOwnPicture) {
+  std::set<std::vector<uint32_t>> seen;
+  for (int k = 1; k <= kAbilities; ++k) {
+    const std::vector<uint32_t> px = paint_picture({Family::Icon, kIconAbility + k}, 48);
+    EXPECT_EQ(alpha_at(px, 48, 24, 24), 0xFFu) << "a medal under the symbol, " << k;
+    seen.insert(px);
+  }
+  EXPECT_EQ(static_cast<int>(seen.size()), kAbilities);
+}
+
 TEST(SpriteBook, APictureIsPaintedOncePerSizeAndKept) {
   auto canvas = Canvas::create_offscreen();
   ASSERT_NE(canvas, nullptr);
@@ -141,6 +167,30 @@ class Sheet {
   Canvas& c_;
   float x_ = 8, y_ = 8, row_h_ = 0;
 };
+
+TEST(MatchIcons, EachIsItsOwnPictureAndNoneIsEmpty) {
+  std::set<std::vector<uint32_t>> seen;
+  for (int icon = kFirstMatchIcon; icon <= kLastMatchIcon; ++icon) {
+    const std::vector<uint32_t> px = paint_picture({Family::Icon, icon}, 48);
+    int opaque = 0;
+    for (uint32_t p : px) opaque += (p & 0xFF) == 0xFF;
+    EXPECT_GT(opaque, 48 * 48 / 10) << icon;
+    EXPECT_EQ(alpha_at(px, 48, 0, 0), 0u) << "transparent in its corner, " << icon;
+    seen.insert(px);
+  }
+  EXPECT_EQ(static_cast<int>(seen.size()), kLastMatchIcon - kFirstMatchIcon + 1);
+  EXPECT_NE(paint_picture({Family::Icon, kFirstMatchIcon}, 48),
+            paint_picture({Family::Icon, kIconBall}, 48));
+  // On the light and on the dark ground the match screens put them on.
+  auto canvas = Canvas::create_offscreen();
+  ASSERT_NE(canvas, nullptr);
+  canvas->clear(Color{248, 246, 240, 255});
+  canvas->fill_rect(0, 160, kViewWidth, 160, Color{28, 40, 66, 255});
+  for (int icon = kFirstMatchIcon; icon <= kLastMatchIcon; ++icon)
+    for (float y : {40.0f, 200.0f})
+      draw_picture(*canvas, {Family::Icon, icon}, 10 + 78.0f * (icon - kFirstMatchIcon), y, 72);
+  ASSERT_TRUE(canvas->save_png(tarvolin::testing::screen_shot_path("art_match_icons")));
+}
 
 TEST(SpriteBook, SheetsOfEveryFamily) {
   auto canvas = Canvas::create_offscreen();
@@ -188,6 +238,22 @@ TEST(SpriteBook, SheetsOfEveryFamily) {
   }
   EXPECT_LT(s.bottom(), 1280.0f) << "the sheet fits the view";
   ASSERT_TRUE(c.save_png(tarvolin::testing::screen_shot_path("art_sheet")));
+  // The nations' flags and the cards' icons.
+  Sheet cards(c);
+  for (int k = 0; k < kNationFlags; ++k) {
+    auto [x, y] = cards.next(64);
+    draw_picture(c, {Family::NationFlag, k}, x, y, 64);
+  }
+  cards.new_row();
+  for (int icon :
+       {kIconAbility + 1, kIconAbility + 2, kIconAbility + 3, kIconAbility + 4, kIconAbility + 5,
+        kIconAbility + 6, kIconAbility + 7, int{kIconClock}, int{kIconStarEmpty}}) {
+    auto [x, y] = cards.next(70);
+    c.fill_rect(x, y, 70, 70, Color{70, 74, 84, 255});
+    draw_picture(c, {Family::Icon, icon}, x + 3, y + 3, 64);
+  }
+  EXPECT_LT(cards.bottom(), 1280.0f) << "the sheet fits the view";
+  ASSERT_TRUE(c.save_png(tarvolin::testing::screen_shot_path("art_flags")));
 }
 
 }  // namespace

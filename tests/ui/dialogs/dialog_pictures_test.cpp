@@ -11,6 +11,7 @@
 #include "ui/dialogs/input_fields.h"
 #include "ui/dialogs/keyboard_obj.h"
 #include "ui/dialogs/message.h"
+#include "ui/dialogs/offerta.h"
 #include "ui/dialogs/question.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/dialogs/questionsimula.h"
@@ -24,33 +25,9 @@ namespace {
 
 using testing::ScreenDriver;
 
-// A stand-in for the hub behind the dialogs: its header and a list, so a picture shows what
-// the dialog stands over.
-class Backdrop : public Object {
- public:
-  Backdrop() { set_depth(100); }
-  void draw(Canvas& c) override {
-    c.vertical_gradient(0, 0, 720, 1280, Color{70, 96, 130, 255}, Color{30, 40, 58, 255});
-    c.fill_rect(0, 0, 720, 117, Color{16, 22, 34, 255});
-    c.fill_rect(0, 115, 720, 2, Color{214, 168, 64, 255});
-    for (int row = 0; row < 9; ++row)
-      c.fill_round_rect(20, 140 + row * 124.0f, 680, 108, 14, Color{236, 240, 246, 255}, 0.85f);
-  }
-};
-
-// The market's form: the question text from y 130 down.
-class OfferForm : public DialogForm {
- public:
-  explicit OfferForm(Game& g)
-      : DialogForm(g, kDialogX, kDialogY, When::Release, QuestionAt::Top130) {}
-
- protected:
-  void on_choice(int) override { close(); }
-};
-
 class DialogPictures : public ::testing::Test {
  protected:
-  void SetUp() override { d.rt.create<Backdrop>(); }
+  void SetUp() override { d.rt.create<testing::HubBackdrop>(); }
   // Draws a frame, checks every text of the dialog, and writes the picture when named.
   void look(DialogForm* f, const std::string& what, const std::string& shot) {
     if (shot.empty()) {
@@ -97,14 +74,10 @@ TEST_F(DialogPictures, EveryDialogKindInEveryLanguage) {
     look(sim, "play or simulate " + l, name("play_or_simulate"));
     sim->destroy(Closing::Skip);  // its closing would open the line-up message
 
-    OfferForm* offer = d.rt.create<OfferForm>(d.g);
-    offer->question_text =
-        "Pallacanestro Verdana offers 1,250,000 Denarius for your player Rossini M.##Do you "
-        "accept the offer?";
-    offer->opt1 = "ACCEPT";
-    offer->opt2 = "REFUSE";
-    offer->opt3 = "";
-    check(offer, "market form " + l, name("market_form"));
+    // The market's form: a club's bid, its text from y 130 down (offerta_test draws real ones).
+    const Offerta bid{"Pallacanestro Verdana offered 1,250,000 Denarius to buy Rossini Marco.", 12,
+                      40, 1000, 1250000};
+    check(open_offerta(d.rt, d.g, bid), "offer " + l);
   }
 }
 

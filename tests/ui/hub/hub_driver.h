@@ -1,55 +1,25 @@
-// The hub screen driven headless: a new career at the hub room with its real screens, the
-// screens of later work stood in for by plain cards that answer the back key as the
-// navigation says, and helpers that tap the menu's entries and the screens' rows.
+// The hub screen driven headless: a new career at the hub room with its real screens and rooms
+// (the diamond spending room counts its arrivals), and helpers that tap the menu's entries and
+// the screens' rows.
 #pragma once
 
 #include <vector>
 
 #include "promo/screens/reward_toast.h"
+#include "ui/cards/player_card.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/message.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/hub_screens.h"
+#include "ui/promo/diamond_spending.h"
 #include "ui/screen_driver.h"
 #include "ui/state_object.h"
+#include "ui/team/finance_team.h"
+#include "ui/team/info_team.h"
+#include "ui/team/stats_team.h"
+#include "ui/team/team_card.h"
 
 namespace tarvolin::testing {
-
-// A card or screen of later work: it shows what it is and goes back by the navigation.
-class StandInScreen : public HubScreen {
- public:
-  StandInScreen(Game& g, nav::Go go) : g_(g), go_(go) {}
-  nav::Screen kind() const override { return go_.to; }
-  int tab() const { return go_.tab; }
-  void on_back() override {
-    switch (go_.to) {
-      case nav::Screen::PlayerCard:
-        follow(runtime(), g_, nav::Control::BackOnPlayer, this);
-        break;
-      case nav::Screen::CoachCard:
-        follow(runtime(), g_, nav::Control::BackOnCoach, this);
-        break;
-      case nav::Screen::TeamCard:
-        follow(runtime(), g_, nav::Control::BackOnTeam, this);
-        break;
-      default:
-        break;
-    }
-  }
-
- private:
-  Game& g_;
-  nav::Go go_;
-};
-
-class StandIns : public LaterScreens {
- public:
-  void open(Runtime& rt, Game& g, nav::Go go) override {
-    opened.push_back(go);
-    rt.create<StandInScreen>(g, go);
-  }
-  std::vector<nav::Go> opened;
-};
 
 class HubDriver : public ScreenDriver {
  public:
@@ -58,14 +28,14 @@ class HubDriver : public ScreenDriver {
     land_reward_cards(rt, g);
     rt.create<StateObject>(g);  // the state object's tick timer, as the game has it
     register_hub_rooms(rt, g);
-    install_later_screens(&stand_ins);
+    rt.register_room(kRoomDiamondSpending, [this](Runtime& r) {
+      ++shop_visits;
+      r.create<diamond_spending>(g);
+    });
     rt.goto_room(kRoomHub);
     frames(1);
   }
-  ~HubDriver() {
-    install_later_screens(nullptr);
-    install_dialog_hooks(nullptr);
-  }
+  ~HubDriver() { install_dialog_hooks(nullptr); }
 
   hub_menu* hub() const { return rt.find<hub_menu>(); }
   template <class T>
@@ -73,6 +43,25 @@ class HubDriver : public ScreenDriver {
     return rt.find<T>();
   }
   bool showing(nav::Screen s) const { return tarvolin::showing(rt, s); }
+  // What the navigation last opened: the diamond spending or currency room, or else the screen
+  // on show below the header, with the tab a card or the team screen shows (its first tab reads
+  // as none; the team screen's asked tab stands a frame after it opens).
+  nav::Go shown() const {
+    if (rt.current_room() == kRoomDiamondSpending) return {nav::Screen::DiamondSpending};
+    if (rt.current_room() == kRoomCurrency) return {nav::Screen::Currency};
+    for (const HubScreen* s : rt.find_all<HubScreen>()) {
+      nav::Go go{s->kind()};
+      if (const auto* card = dynamic_cast<const player_card*>(s)) {
+        if (card->opz_sel != nav::kCardSkills) go.tab = card->opz_sel;
+      } else if (dynamic_cast<const team_card*>(s) != nullptr) {
+        if (rt.find<info_team>()) go.tab = nav::kTeamInfo;
+        if (rt.find<finance_team>()) go.tab = nav::kTeamFinance;
+        if (rt.find<stats_team>()) go.tab = nav::kTeamStats;
+      }
+      return go;
+    }
+    return {};
+  }
 
   // Opens the menu with the logo and lets it slide in.
   void open_menu() {
@@ -111,7 +100,7 @@ class HubDriver : public ScreenDriver {
     }
   }
 
-  StandIns stand_ins;
+  int shop_visits = 0;  // arrivals at the diamond spending room
 };
 
 }  // namespace tarvolin::testing

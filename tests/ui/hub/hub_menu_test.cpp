@@ -13,6 +13,7 @@
 #include "ui/dialogs/questionsave.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/team/team_card.h"
 
 namespace tarvolin {
 namespace {
@@ -112,7 +113,8 @@ TEST_F(HubMenuTest, EachEntryOpensItsScreenAtCodeZero) {
   // The roster is the user's club on its roster tab; the ranking is his league.
   d.choose(2);
   EXPECT_EQ(db.selected[1], db.squadra_id);
-  EXPECT_EQ(d.stand_ins.opened.back(), (nav::Go{Screen::TeamCard, nav::kTeamRoster}));
+  ASSERT_NE(d.find<team_card>(), nullptr);
+  EXPECT_EQ(d.find<team_card>()->opz_sel, nav::kTeamRoster);
   d.choose(6);
   EXPECT_EQ(db.selected[0], db.champ_from_team(db.squadra_id));
   d.choose(13);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/cards/player_card.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/team/team_card.h"
 
 namespace tarvolin {
 namespace {
@@ -36,15 +38,19 @@ TEST_F(HubStartTest, EachCodeReopensItsScreen) {
         Case{42, 0, {Screen::TeamCard, nav::kTeamInfo}}, Case{43, 0, {Screen::Training}},
         Case{44, 0, {Screen::TeamCard, nav::kTeamFinance}}, Case{0, 0, {Screen::News}},
         Case{12, 12, {Screen::News}}}) {
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     start_at(c.code);
     EXPECT_EQ(d.g.db.pag_situa, c.after) << c.code;
     EXPECT_EQ(d.g.db.pag_situaz, -1) << c.code;
     EXPECT_TRUE(d.showing(c.go.to)) << c.code;
     EXPECT_EQ(d.rt.find_all<HubScreen>().size(), 1u) << c.code;
-    if (c.go.to != Screen::News) {
-      ASSERT_EQ(d.stand_ins.opened.size(), 1u) << c.code;
-      EXPECT_EQ(d.stand_ins.opened[0], c.go) << c.code;
+    if (c.go.to == Screen::TeamCard) {
+      ASSERT_NE(d.find<team_card>(), nullptr) << c.code;
+      EXPECT_EQ(d.find<team_card>()->opz_sel, c.go.tab) << c.code;
+    }
+    EXPECT_TRUE(d.shop_visits == 0) << c.code << ": every screen here is built";
+    if (player_card* card = d.find<player_card>()) {
+      EXPECT_EQ(card->opz_sel, nav::kCardSkills);
     }
   }
 }
@@ -61,9 +67,10 @@ TEST_F(HubStartTest, TheDaysSimulatedMatchIsPlayedAsTheHubStarts) {
 TEST_F(HubStartTest, AtMostOneScreenOfAKind) {
   open(d.rt, d.g, {Screen::News});
   open(d.rt, d.g, {Screen::PlayerCard});
-  open(d.rt, d.g, {Screen::PlayerCard});
+  open(d.rt, d.g, {Screen::PlayerCard, nav::kCardStats});
   EXPECT_EQ(d.rt.count<news_inbox>(), 1);
-  EXPECT_EQ(d.stand_ins.opened.size(), 1u);
+  EXPECT_EQ(d.rt.count<player_card>(), 1);
+  EXPECT_EQ(d.find<player_card>()->opz_sel, nav::kCardSkills) << "the card on show stays as it is";
   Delete_Menu_Sons(d.rt);
   EXPECT_EQ(d.rt.count<news_inbox>(), 0);
   EXPECT_TRUE(d.showing(Screen::PlayerCard)) << "the cards close themselves";

@@ -1,22 +1,25 @@
 // A new career walked through the hub by taps, as a person plays it: every entry of the menu and
 // both toggles, a news item and its link, CONTINUE day after day through the sponsor choice
 // until a match day has passed, the schedule, the standings of each championship, the search
-// with filters, favourites added and removed, then a save and a reload that keep the filters
-// and the favourites. A picture of each screen goes to build/screens/.
+// with filters, favourites added from their cards' stars and removed, then a save and a reload that
+// keep the filters and the favourites. A picture of each screen goes to build/screens/.
 #include <gtest/gtest.h>
 
 #include "core/favourites.h"
 #include "core/save_file.h"
-#include "match/screens/altro_match.h"
 #include "ui/browse/competitions_list.h"
 #include "ui/browse/favourites_list.h"
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
+#include "ui/cards/player_card.h"
+#include "ui/cards/training.h"
 #include "ui/dialogs/keyboard_obj.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/match/altro_match.h"
+#include "ui/match/boxscore.h"
 #include "ui/season/sponsor_choice.h"
 
 namespace tarvolin {
@@ -81,17 +84,14 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
   Db& db = d.g.db;
   d.shot("walk_hub_news");
 
-  // The menu, and the screens of later work each opened through the seam.
+  // The menu, each entry's screen in place of the one before.
   d.open_menu();
   d.shot("walk_hub_menu");
   for (int entry : {2, 3, 4, 9}) {
     d.choose(entry);
     EXPECT_EQ(d.rt.find_all<HubScreen>().size(), 1u) << entry;
   }
-  const std::vector<Screen> later = {Screen::TeamCard, Screen::Trades, Screen::Training,
-                                     Screen::CoachRanking};
-  ASSERT_EQ(d.stand_ins.opened.size(), later.size());
-  for (size_t k = 0; k < later.size(); ++k) EXPECT_EQ(d.stand_ins.opened[k].to, later[k]);
+  EXPECT_EQ(d.rt.count<training>(), 0) << "the next entry closed the training planner";
 
   // Both toggles, each with its message: autosave off again, simulation on for the walk.
   for (int entry : {12, 12, 11}) {
@@ -130,6 +130,11 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
   play_until(12);
   EXPECT_EQ(db.giorno_curr, 13);
   EXPECT_EQ(db.sponsor_from_team(db.squadra_id) != kNoClub, true);
+  // The day of the user's match ends with its box score; its close box hands back the hub.
+  ASSERT_NE(find<boxscore>(), nullptr);
+  const TapArea& close = boxscore::areas()[0];
+  d.tap((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  EXPECT_EQ(find<boxscore>(), nullptr);
   d.shot("walk_news_after_match_day");
 
   // The schedule shows the cup game played.
@@ -174,7 +179,9 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
     ASSERT_NE(search, nullptr);
     d.tap(300, search->row_top(row) + 50);
     ASSERT_TRUE(d.showing(Screen::PlayerCard));
-    if (Verifica_Selezionati(d.g, db.selected[2]) == 0) Aggiungi_Selezionati(d.g, db.selected[2]);
+    if (row == 0) d.shot("walk_player_card");
+    d.tap_area(player_card::areas(), player_card::kStar);
+    EXPECT_EQ(Verifica_Selezionati(d.g, db.selected[2]), 1);
     favourites.push_back(static_cast<int>(db.selected[2]));
     d.back();
   }

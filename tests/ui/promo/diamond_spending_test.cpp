@@ -13,7 +13,6 @@ namespace tarvolin {
 namespace {
 
 using testing::PromoDriver;
-using testing::StandInScreen;
 
 constexpr PlayerCol kSkills[] = {
     PlayerCol::tirolibero,   PlayerCol::tiroinside, PlayerCol::tirooutside, PlayerCol::tiro3,

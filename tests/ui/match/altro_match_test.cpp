@@ -1,11 +1,11 @@
 // The off-screen runner in the frame loop: its timing, the lock, the hand-over to the daily tick
 // and the panel it draws.
-#include "match/screens/altro_match.h"
+#include "ui/match/altro_match.h"
 
 #include <gtest/gtest.h>
 
 #include "data/tips.h"
-#include "match_test_support.h"
+#include "match/match_test_support.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "season/daily_tick.h"

@@ -1,4 +1,4 @@
-#include "match/screens/altro_match.h"
+#include "ui/match/altro_match.h"
 
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "ui/art/icons.h"
 #include "ui/art/sprite_book.h"
 #include "ui/kit/texts.h"
+#include "ui/match/match_kit.h"
 #include "ui/tip_box.h"
 
 namespace tarvolin {
@@ -21,8 +22,6 @@ constexpr float kBadge = 80;
 constexpr float kPanelText = 24;
 constexpr Color kPanelFill{246, 243, 236, 255};
 constexpr Color kPanelFrame{40, 52, 70, 255};
-constexpr Color kHomeRed{196, 30, 36, 255};
-constexpr Color kAwayBlue{28, 64, 170, 255};
 
 constexpr Text3 kPanelHeader{"###Results from other courts##", "###Risultati dagli altri campi##",
                              "###Resultados desde otros campos##"};
@@ -46,11 +45,7 @@ void altro_match::on_timer(int k) {
   }
   BoxScoreSnapshot snapshot;
   Chiudi_Partita_Altra(g_, st_, &snapshot);
-  if (snapshot.match_row >= 0) {
-    temp_score* keep = runtime().find<temp_score>();
-    if (keep == nullptr) keep = runtime().create<temp_score>();
-    keep->snapshot = std::move(snapshot);
-  }
+  keep_temp_score(runtime(), std::move(snapshot));
   // The next fixture's runner is made inside this call and plays in later frames.
   continue_day_after_match(g_);
   destroy();

@@ -10,6 +10,7 @@
 #include "match/off_screen_match.h"
 #include "ui/kit/modal.h"
 #include "ui/kit/style.h"
+#include "ui/match/temp_score.h"
 
 namespace tarvolin {
 
@@ -34,13 +35,6 @@ class altro_match : public ModalObject {
 
  private:
   MatchState st_;
-};
-
-// The snapshot of the user's last booked match, kept for the box score until it is closed.
-class temp_score : public Object {
- public:
-  temp_score() { set_persistent(true); }
-  BoxScoreSnapshot snapshot;
 };
 
 }  // namespace tarvolin
