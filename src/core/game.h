@@ -38,6 +38,10 @@ struct Game {
   ScreenSeam* screens = nullptr;
   // A career was built or loaded in this run: the next new career starts afresh.
   bool career_in_memory = false;
+  // The outside advert networks; none is connected in this build (tests plug in a scripted one).
+  AdvertNetworks* ad_networks = nullptr;
+  // The pages the in-house adverts, the promotion boxes and the rating prompt open.
+  PromoPages pages = promo_pages();
 };
 
 // Shows a plain system message when the game has a window or a recorder.

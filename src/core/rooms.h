@@ -19,6 +19,7 @@ enum Room : int {
   kRoomSponsorChoice = 10,
   kRoomLevelUp = 11,
   kRoomCurrency = 12,
+  kRoomDiamondSpending = 13,
   // The market's offer screens: a contract to a free agent, a renewal, a purchase.
   kRoomSigningOffer = 20,
   kRoomRenewalOffer = 21,

@@ -9,6 +9,7 @@
 
 #include "core/offers.h"
 #include "core/rooms.h"
+#include "promo/reward_card.h"
 
 namespace tarvolin {
 
@@ -49,6 +50,11 @@ class ScreenSeam {
   // An in-house advert of a kind, unless one is up; the shirt offer box.
   virtual void house_advert(Game&, int /*kind*/) {}
   virtual void shirt_offer(Game&) {}
+  // Removes the in-house advert, when one is up.
+  virtual void remove_house_advert(Game&) {}
+  // Puts up a reward card that carries the reward to its balance; false when there is no
+  // screen to show it on (the reward then waits in Game::reward_cards).
+  virtual bool put_up_reward_card(Game&, const RewardCard&) { return false; }
 
   // The job-offer dialog: opens it, in place of one that stands (never two at once); its taps
   // call take_offer / close_offer and it closes itself. The one standing, or none.

@@ -21,6 +21,9 @@ class SdlSystemServices : public SystemServices {
   void show_system_message(std::string_view text) override;
   bool open_url(std::string_view address) override;
   bool network_connected() override;
+#ifdef __ANDROID__
+  bool runs_on_android() const override { return true; }
+#endif
 
  private:
   SDL_Window* window_;

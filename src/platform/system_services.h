@@ -57,6 +57,8 @@ class SystemServices {
   // refused (is_safe_web_address) or the browser could not be started.
   virtual bool open_url(std::string_view address) = 0;
   virtual bool network_connected() = 0;
+  // The operating system the program runs on, where the game must tell.
+  virtual bool runs_on_android() const { return false; }
 };
 
 // Keeps what it was asked to do, for tests and the headless driver.
@@ -72,8 +74,10 @@ class RecordingSystemServices : public SystemServices {
     return true;
   }
   bool network_connected() override { return connected_; }
+  bool runs_on_android() const override { return android_; }
 
   void set_network_connected(bool connected) { connected_ = connected; }
+  void set_android(bool android) { android_ = android; }
   const std::vector<std::string>& messages() const { return messages_; }
   const std::vector<std::string>& urls() const { return urls_; }  // the addresses opened
   const std::vector<std::string>& refused_urls() const { return refused_urls_; }
@@ -88,6 +92,7 @@ class RecordingSystemServices : public SystemServices {
   std::vector<std::string> urls_;
   std::vector<std::string> refused_urls_;
   bool connected_ = true;
+  bool android_ = false;
 };
 
 }  // namespace tarvolin

@@ -1,18 +1,28 @@
-// The advert networks as the game sees them. There is no network on this
-// machine: the game keeps its own record of what it asked for, and a network
-// whose account setting is empty does nothing.
+// The advert networks as the game sees them, and the small routines the rest of the game shows
+// and hides adverts with. The game keeps its own record of what it asked of each network and
+// hands every call to the networks of Game::ad_networks; this build connects none, so nothing is
+// ever ready and no banner, interstitial or video is ever shown. A network whose identifiers
+// (build settings, empty by default) are missing is never started.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/advert_networks.h"
 
 namespace tarvolin {
 
 struct Game;
 
 struct RewardedVideoNetwork {
-  bool started = false;
+  bool started = false;  // started with the game's identifier (a build setting)
   bool test_mode = false;
-  std::string account;
+  int shows_asked = 0;
+  // The events the network sent this frame, taken once per frame (frame number + 1; 0 none).
+  uint64_t events_frame = 0;
+  std::vector<VideoEvent> events;
 };
 
 // The banner network: one banner at the top of the view and full-screen interstitials.
@@ -35,9 +45,24 @@ struct AdvertSettings {
 };
 AdvertSettings advert_settings();
 
-// Starts the rewarded-video network with the game's account (a build setting)
-// and its test mode off; with no account it stays off.
+// The web pages of the in-house adverts, the shirt offer, the poll box and the rating prompt:
+// build settings, empty by default. An advert or box whose page is empty is never shown, and a
+// button whose page is empty opens nothing.
+struct PromoPages {
+  std::array<std::string, 3> supplement;  // the energy supplement, English, Italian, Spanish
+  std::array<std::string, 3> shirts;      // the sister game's shirt shop, by language
+  std::string skincare, reviews, blog, pro_edition, herbal;
+  std::string poll;                              // the sister game's social page
+  std::string store, suggestions, suggestions2;  // the rating prompt's
+};
+PromoPages promo_pages();
+
+// Starts the rewarded-video network with the game's identifier (a build setting) and its test
+// mode off; with no identifier it stays off. Done when db is made and by every video offer.
 void Ads_Avvia_Video(Game& g);
+// A video ready to play, and playing one (a network reports its end as a VideoEvent).
+bool rewarded_video_ready(Game& g);
+void show_rewarded_video(Game& g);
 
 // Today's rewarded-video prize, drawn after a reseed: 0 a diamond (1/6), 1 coin money (1/3),
 // 2 coach experience (1/2).
@@ -47,41 +72,49 @@ void Ads_Cosa(Game& g);
 void AdsG_Banner(Game& g);
 void AdsG_Die(Game& g);
 
-// The banner network's interstitial: asked for, ready (never, with no network here), shown.
+// The banner network's interstitial: asked for, ready (only when a network says so), shown.
 void load_interstitial(Game& g);
-bool interstitial_ready(const Game& g);
+bool interstitial_ready(Game& g);
 void show_interstitial(Game& g);
 
-// An in-house advert of kind 0..7, unless the call-up or the sponsor choice screen shows.
+// An in-house advert of kind 0..7, unless one is up or the call-up or the sponsor choice
+// screen shows.
 void Ads_Crea(Game& g, int kind);
-
-// An in-house advert of a drawn kind, after a reseed: a rounded draw 0..12, so 0 and 12 come at
-// half the weight of the others; 0 to 2 give kind 2, then each two numbers the next kind up to
-// 7. The competitions list shows one at every opening.
-void Ads_Interstitial(Game& g);
-
-// An in-house advert of a drawn kind, after a reseed: a rounded draw 0..9 (0 and 9 at half
-// the weight of the others), 5 and above giving kind 5, half the time. The manage dialogs show
-// one as they close.
+// Removes the in-house advert when one is up.
+void Ads_Die(Game& g);
+// An in-house advert of a drawn kind, each after a reseed and a rounded draw (so the two ends
+// come at half the weight of the others):
+//   Ads_Random: 0..9, above 5 kind 5, so kinds 0..5 (kind 5 half the time);
+//   Ads_Interstitial: 0..12; 0 to 2 kind 2, then each two numbers the next kind up to 7;
+//   Ads_Banner: 0..6; 0 to 3 the top banner 0, else the top banner 1.
 void Ads_Random(Game& g);
+void Ads_Interstitial(Game& g);
+void Ads_Banner(Game& g);
+// The kinds those draws give for a draw r.
+int random_advert_kind(int r);
+int interstitial_advert_kind(int r);
+int banner_advert_kind(int r);
 
-// The club shirt offer box; nothing in the game depends on it.
+// The daily tick's last step: unless the level-up, sponsor choice, call-up or live match screen
+// shows, after a reseed a rounded draw 0..18: below 2 the paid edition's pop-up (kind 6), 2 to
+// 8 the banner network's interstitial when it is ready, else nothing.
+void end_of_day_advert_roll(Game& g);
+
+// The shirt offer box of 8 June.
 void Offerta_TShirt(Game& g);
 
-// Removes the in-house advert when one is up; there is none until the in-house adverts come.
-void Ads_Die(Game& g);
-
-// Asks the second network for an interstitial; does nothing while the network was not started
-// (its identifiers are build settings of the start-up).
+// The second network: interstitials and its wall of other apps; neither does anything while
+// the network was not started (its identifiers are build settings of the start-up).
 struct SecondAdvertNetwork {
   bool started = false;
   int starts = 0;  // the start-up starts it, and the more-apps button again
   bool switches[2] = {false, false};
   int interstitials_asked = 0;
-  int walls_asked = 0;  // its wall of other apps
+  int walls_asked = 0;
+  uint64_t events_frame = 0;
+  std::vector<SecondNetworkEvent> events;
 };
 void Ads_Second_Interstitial(Game& g);
-// Asks the second network to show its wall of other apps; nothing while it was not started.
 void Ads_Second_Wall(Game& g);
 
 // The start-up's calls, in this order: the second network with its identifier, its signature
@@ -90,5 +123,12 @@ void Ads_Second_Wall(Game& g);
 void start_second_network(Game& g, const AdvertSettings& s, bool switch1, bool switch2);
 void start_banner_network(Game& g, const AdvertSettings& s);
 void add_banner(Game& g, const AdvertSettings& s, int kind, double x, double y);
+
+// The events each network sent, taken from it once per frame and handed to every object that
+// listens in that frame: the first asker of a frame takes them, and the state object asks at
+// every frame, so an event never waits for a listener made later.
+const std::vector<VideoEvent>& video_events(Game& g, uint64_t frame);
+const std::vector<SecondNetworkEvent>& second_network_events(Game& g, uint64_t frame);
+void take_advert_events(Game& g, uint64_t frame);
 
 }  // namespace tarvolin

@@ -18,17 +18,23 @@ void Aggiungi(Game& g, double amount, int kind) {
   card.testo = std::string(label(g.db.language)) + "#+" + number_text(amount);
   card.qta = amount;
   card.cosa = kind;
+  if (g.screens && g.screens->put_up_reward_card(g, card)) return;
   g.reward_cards.push_back(std::move(card));
 }
 
 void credit_reward(Game& g, const RewardCard& card) {
   switch (card.cosa) {
-    case kRewardDiamonds: g.db.dmds += card.qta; break;
-    case kRewardCoins: g.db.soldi += card.qta; break;
+    case kRewardDiamonds:
+      g.db.dmds += card.qta;
+      break;
+    case kRewardCoins:
+      g.db.soldi += card.qta;
+      break;
     case kRewardExperience:
       g.db.grid_coach.add(CoachCol::esperienza, row_of(g.db.id_allenatore), card.qta);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

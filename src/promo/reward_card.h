@@ -1,6 +1,7 @@
-// Rewards to the user (diamonds, coin money, experience of the user's coach)
-// never credit at once: each one is a card that the hub shows and that adds
-// its amount when its animation ends.
+// Rewards to the user (diamonds, coin money, experience of the user's coach) never credit at
+// once: each one is a card that waits until the hub is idle, flies to the header's counters and
+// adds its amount when its animation ends. Headless (no screens), the cards wait in
+// Game::reward_cards for whoever plays the user to land them.
 #pragma once
 
 #include <string>

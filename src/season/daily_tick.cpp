@@ -159,20 +159,6 @@ void autosave(Game& g) {
                              "No se pudo guardar el partido."));
 }
 
-void advert_roll(Game& g) {
-  const Room room = current_room(g);
-  if (room == kRoomLevelUp || room == kRoomSponsorChoice || room == kRoomCallUp ||
-      room == kRoomLiveMatch)
-    return;
-  g.rng.reseed_from_clock();
-  const double r = g.rng.random_round(18);
-  if (r < 2) {
-    Ads_Crea(g, 6);
-  } else if (r < 9 && interstitial_ready(g)) {
-    show_interstitial(g);
-  }
-}
-
 void close_day(Game& g) {
   Db& db = g.db;
   AdsG_Banner(g);
@@ -198,7 +184,7 @@ void close_day(Game& g) {
   if (db.autosave == 1) autosave(g);
   if (db.giorno_curr == 8 && db.mese_curr == 6) Offerta_TShirt(g);
   if (db.match_score != -1 && g.screens) g.screens->open_box_score(g);
-  advert_roll(g);
+  end_of_day_advert_roll(g);
 }
 
 CallEnd one_call(Game& g) {

@@ -1,13 +1,16 @@
 #include "ui/runtime_screens.h"
 
 #include "platform/runtime.h"
+#include "promo/screens/reward_toast.h"
 #include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/new_team_offer.h"
 #include "ui/dialogs/offerta.h"
+#include "ui/market/scambio.h"
 #include "ui/match/altro_match.h"
 #include "ui/match/boxscore.h"
-#include "ui/market/scambio.h"
+#include "ui/promo/house_advert.h"
+#include "ui/promo/offer_box.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
@@ -37,6 +40,17 @@ void RuntimeScreens::arm_daily_tick(Game&) {
 }
 
 void RuntimeScreens::remove_video_offer(Game&) { rt_.destroy_all<video_offer>(); }
+
+void RuntimeScreens::house_advert(Game& g, int kind) {
+  if (rt_.count<tarvolin::house_advert>() == 0) rt_.create<tarvolin::house_advert>(g, kind);
+}
+void RuntimeScreens::shirt_offer(Game& g) { open_shirt_offer(rt_, g); }
+void RuntimeScreens::remove_house_advert(Game&) { rt_.destroy_all<tarvolin::house_advert>(); }
+
+bool RuntimeScreens::put_up_reward_card(Game& g, const RewardCard& card) {
+  rt_.create<reward_toast>(g, card);
+  return true;
+}
 void RuntimeScreens::open_box_score(Game& g) { open_boxscore(rt_, g); }
 
 void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }

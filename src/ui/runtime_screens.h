@@ -21,6 +21,10 @@ class RuntimeScreens : public ScreenSeam {
   bool off_screen_runner_exists(const Game& g) const override;
   void arm_daily_tick(Game& g) override;
   void remove_video_offer(Game& g) override;
+  void house_advert(Game& g, int kind) override;
+  void shirt_offer(Game& g) override;
+  void remove_house_advert(Game& g) override;
+  bool put_up_reward_card(Game& g, const RewardCard& card) override;
   void open_box_score(Game& g) override;
   void restart_program(Game& g) override;
   void open_new_team_offer(Game& g, const NewTeamOffer& offer) override;

@@ -1,5 +1,6 @@
 #include "ui/screen_tables.h"
 
+#include "promo/screens/video_offer.h"
 #include "ui/browse/coach_ranking.h"
 #include "ui/browse/favourites_list.h"
 #include "ui/browse/ricerca.h"
@@ -25,6 +26,12 @@
 #include "ui/match/call_up_list.h"
 #include "ui/match/live_match.h"
 #include "ui/match/match_kit.h"
+#include "ui/promo/currency_panel.h"
+#include "ui/promo/diamond_spending.h"
+#include "ui/promo/house_advert.h"
+#include "ui/promo/more_apps_button.h"
+#include "ui/promo/offer_box.h"
+#include "ui/promo/poll_box.h"
 #include "ui/season/sponsor_choice.h"
 #include "ui/start/choose_champ_menu.h"
 #include "ui/start/choose_team_menu.h"
@@ -68,20 +75,32 @@ std::vector<ScreenTable> all_screen_tables() {
        kViewHeight},
       {"purchase offer", OfferScreen::areas(OfferKind::Purchase), kViewWidth, kViewHeight},
       {"trades", trades::areas(), kViewWidth, kViewHeight},
+      // The premium currency's screens and boxes.
+      {"diamond_spending", diamond_spending::areas(), kViewWidth, kViewHeight},
+      {"currency_panel", currency_panel::areas(), kViewWidth, kViewHeight},
+      {"video_offer", video_offer::areas(), kViewWidth, kViewHeight},
+      {"house_advert, top banner", house_advert::banner_areas(), kViewWidth, kViewHeight},
+      {"house_advert, pop-up", house_advert::popup_areas(), kViewWidth, kViewHeight},
+      {"more_apps_button", more_apps_button::areas(), kViewWidth, kViewHeight},
   };
 }
 
 std::vector<TextTable> all_text_tables() {
   return {
-      common_texts(),         question_texts(),     questionsave_texts(),  questionsimula_texts(),
-      rating_texts(),         main_menu_texts(),    nuovo_coach_texts(),   loading_texts(),
-      choose_champ_texts(),   choose_team_texts(),  hub_menu_texts(),      news_inbox_texts(),
-      schedule_texts(),       standing_texts(),     ricerca_texts(),       favourites_list_texts(),
-      sponsor_choice_texts(), match_kit_texts(),    call_up_texts(),       live_match_texts(),
-      boxscore_texts(),       offerta_texts(),      team_card_texts(),     info_team_texts(),
-      stats_team_texts(),     finance_team_texts(), coach_ranking_texts(), player_card_texts(),
-      coach_card_texts(),     training_texts(),     level_up_texts(),
-      manage_dialog_texts(), offer_screen_texts(), trades_texts(),
+      common_texts(),          question_texts(),         questionsave_texts(),
+      questionsimula_texts(),  rating_texts(),           main_menu_texts(),
+      nuovo_coach_texts(),     loading_texts(),          choose_champ_texts(),
+      choose_team_texts(),     hub_menu_texts(),         news_inbox_texts(),
+      schedule_texts(),        standing_texts(),         ricerca_texts(),
+      favourites_list_texts(), sponsor_choice_texts(),   match_kit_texts(),
+      call_up_texts(),         live_match_texts(),       boxscore_texts(),
+      offerta_texts(),         team_card_texts(),        info_team_texts(),
+      stats_team_texts(),      finance_team_texts(),     coach_ranking_texts(),
+      player_card_texts(),     coach_card_texts(),       training_texts(),
+      level_up_texts(),        manage_dialog_texts(),    offer_screen_texts(),
+      trades_texts(),          diamond_spending_texts(), currency_panel_texts(),
+      video_offer_texts(),     house_advert_texts(),     offer_box_texts(),
+      poll_box_texts(),
   };
 }
 

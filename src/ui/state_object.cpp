@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/startup.h"
+#include "platform/runtime.h"
 #include "season/daily_tick.h"
 
 namespace tarvolin {
@@ -13,6 +14,9 @@ void StateObject::on_timer(int k) {
   if (k == kDailyTickTimer) Giorno_Avanti(g_);
   if (k == kRelabelTimer) Relabel_Reference_Tables(g_);
 }
+
+// The advert networks' events are taken at every frame, listened to or not.
+void StateObject::update() { take_advert_events(g_, runtime().frame()); }
 
 void StateObject::on_key_held(Key k) {
 #ifdef TARVOLIN_DEBUG

@@ -16,6 +16,7 @@ class StateObject : public Object {
   void on_create() override;
   void on_timer(int k) override;
   void on_key_held(Key k) override;
+  void update() override;
 
   // Screens arm these for one frame.
   void arm_daily_tick() { set_timer(kDailyTickTimer, 1); }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "build_settings.h"
 #include "core/save_file.h"
 #include "test_support.h"
 
@@ -37,16 +38,16 @@ TEST_F(StartUp, CreationBuildsTheReferenceTablesClubsAndLineUpsOnly) {
     for (int s = 1; s <= 10; ++s) ASSERT_EQ(db.grid_lineup.Table::num(s, t), kNoPlayer);
   EXPECT_EQ(db.suggerimenti0.size(), 46u);
   EXPECT_EQ(db.suggerimenti2.size(), 46u);
-  for (const Table* t : std::initializer_list<const Table*>{
-           &db.grid_player, &db.grid_coach, &db.grid_stat, &db.grid_sponsor, &db.grid_match,
-           &db.grid_new})
+  for (const Table* t :
+       std::initializer_list<const Table*>{&db.grid_player, &db.grid_coach, &db.grid_stat,
+                                           &db.grid_sponsor, &db.grid_match, &db.grid_new})
     EXPECT_FALSE(t->present());
   EXPECT_EQ(db.match_score, -1);
   EXPECT_EQ(db.mem_trad[0], 5);
   EXPECT_EQ(db.grid_nation.str(NationCol::name, 11), "Belgium");
   // No account is set in this build: the rewarded-video network stays off, never in test mode.
   EXPECT_FALSE(g.rewarded_video.test_mode);
-  EXPECT_EQ(g.rewarded_video.started, !g.rewarded_video.account.empty());
+  EXPECT_EQ(g.rewarded_video.started, !std::string(TARVOLIN_REWARDED_VIDEO_ACCOUNT).empty());
 }
 
 TEST_F(StartUp, NewCareerLoadBuildsTheCareerTables) {
@@ -60,7 +61,7 @@ TEST_F(StartUp, NewCareerLoadBuildsTheCareerTables) {
   EXPECT_EQ(db.tot_sponsor, 217);
   for (double t : db.trainin) EXPECT_EQ(t, 1);
   for (const Table* t : std::initializer_list<const Table*>{&db.grid_match, &db.grid_new,
-                                                         &db.grid_ingaggio, &db.grid_acquisto}) {
+                                                            &db.grid_ingaggio, &db.grid_acquisto}) {
     EXPECT_TRUE(t->present());
     EXPECT_EQ(t->height(), 0);
   }

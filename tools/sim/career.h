@@ -24,6 +24,10 @@ class Autopilot : public RuntimeScreens {
   void go_to(Game& g, Room room) override;
   Room current_room(const Game&) const override { return room_; }
   void open_box_score(Game&) override { box_score_up_ = true; }
+  // Rewards wait in Game::reward_cards for the end of the day; no advert stands over the game.
+  bool put_up_reward_card(Game&, const RewardCard&) override { return false; }
+  void house_advert(Game&, int) override {}
+  void shirt_offer(Game&) override {}
   void open_new_team_offer(Game&, const NewTeamOffer& offer) override { offer_ = offer; }
   const NewTeamOffer* new_team_offer(const Game&) const override {
     return offer_ ? &*offer_ : nullptr;

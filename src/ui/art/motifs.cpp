@@ -15,24 +15,26 @@ void info_sign(Painter& pt) {
   pt.fill([](P p) { return box(p, {0.5f, 0.58f}, 0.035f, 0.12f, 0.015f); }, kSnow);
 }
 
-void diamond_at(Painter& pt, P c, float s) {
+void diamond_at(Painter& pt, P c, float s) { diamond_at(pt, c, s, kIce, kSnow, kInk); }
+
+void diamond_at(Painter& pt, P c, float s, Color body, Color light, Color line) {
   auto at = [c, s](float x, float y) { return P{c.x + x * s, c.y + y * s}; };
   pt.fill(
       [&](P p) {
         return poly(p, {at(-0.2f, -0.1f), at(-0.12f, -0.22f), at(0.12f, -0.22f), at(0.2f, -0.1f),
                         at(0, 0.24f)});
       },
-      kIce);
+      body);
   pt.fill(
       [&](P p) {
         return poly(p,
                     {at(-0.12f, -0.22f), at(0.12f, -0.22f), at(0.06f, -0.1f), at(-0.06f, -0.1f)});
       },
-      kSnow, 0.55f);
+      light, 0.55f);
   const float w = 0.008f * s / 0.5f + 0.002f;
-  pt.fill([&](P p) { return stroke(p, at(-0.2f, -0.1f), at(0.2f, -0.1f), w); }, kInk, 0.45f);
-  pt.fill([&](P p) { return stroke(p, at(-0.06f, -0.1f), at(0, 0.24f), w); }, kInk, 0.35f);
-  pt.fill([&](P p) { return stroke(p, at(0.06f, -0.1f), at(0, 0.24f), w); }, kInk, 0.35f);
+  pt.fill([&](P p) { return stroke(p, at(-0.2f, -0.1f), at(0.2f, -0.1f), w); }, line, 0.45f);
+  pt.fill([&](P p) { return stroke(p, at(-0.06f, -0.1f), at(0, 0.24f), w); }, line, 0.35f);
+  pt.fill([&](P p) { return stroke(p, at(0.06f, -0.1f), at(0, 0.24f), w); }, line, 0.35f);
 }
 
 void coin_at(Painter& pt, P c, float r) {

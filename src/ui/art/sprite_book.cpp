@@ -9,6 +9,7 @@
 #include "ui/art/icons.h"
 #include "ui/art/nation_flags.h"
 #include "ui/art/painter.h"
+#include "ui/art/promo_art.h"
 #include "ui/art/tip_pictures.h"
 #include "ui/art/trophies.h"
 
@@ -60,6 +61,9 @@ std::vector<uint32_t> paint_picture(const PictureKey& key, int side) {
       break;
     case Family::Flag:
       paint_flag(pt, key.number);
+      break;
+    case Family::Promo:
+      paint_promo_picture(pt, key.number, key.a);
       break;
     case Family::NationFlag:
       paint_nation_flag(pt, key.number);

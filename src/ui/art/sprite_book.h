@@ -10,12 +10,23 @@
 
 namespace tarvolin::art {
 
-enum class Family : uint8_t { Tip, PlayerFace, CoachFace, Badge, Trophy, Icon, Flag, NationFlag };
+enum class Family : uint8_t {
+  Tip,
+  PlayerFace,
+  CoachFace,
+  Badge,
+  Trophy,
+  Icon,
+  Flag,
+  Promo,
+  NationFlag
+};
 
 struct PictureKey {
   Family family = Family::Icon;
   int number = 0;
-  // What else the picture is painted from: a badge's two colours (game colour numbers).
+  // What else the picture is painted from: a badge's two colours, the exchange arrow's colour
+  // (game colour numbers).
   uint32_t a = 0, b = 0;
 };
 

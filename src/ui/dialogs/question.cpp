@@ -1,6 +1,5 @@
 #include "ui/dialogs/question.h"
 
-#include "build_settings.h"
 #include "core/rooms.h"
 #include "promo/adverts.h"
 #include "promo/rating_counter.h"
@@ -30,10 +29,10 @@ constexpr float kPreviewTop = 172, kPreviewSize = 24;
 // The rating answers of situations 9 and 10: the counter is written, the lock comes down with
 // the dialog and the program ends. The suggestion alert names its address; with no address
 // set there is nothing to name, and the alert is left out.
-void rating_answer(question& q, double counter, const char* address) {
+void rating_answer(question& q, double counter, const std::string* address) {
   Game& g = q.game();
-  if (address != nullptr && *address != '\0')
-    show_system_message(g, std::string(pick(kSuggestions, g.db.language)) + address);
+  if (address != nullptr && !address->empty())
+    show_system_message(g, std::string(pick(kSuggestions, g.db.language)) + *address);
   write_rating_counter(counter);
   Runtime& rt = q.runtime();
   q.destroy();
@@ -101,10 +100,8 @@ void question::on_choice(int area) {
     close();
     return;
   }
-  if (situation == 10 && area == kMiddle)
-    return rating_answer(*this, 60, TARVOLIN_SUGGESTIONS_ADDRESS);
-  if (situation == 10 && area == kRight)
-    return rating_answer(*this, 60, TARVOLIN_SUGGESTIONS_ADDRESS_2);
+  if (situation == 10 && area == kMiddle) return rating_answer(*this, 60, &g_.pages.suggestions);
+  if (situation == 10 && area == kRight) return rating_answer(*this, 60, &g_.pages.suggestions2);
   if (situation == 9 && area == kMiddle) return rating_answer(*this, 60, nullptr);
   if (situation == 9 && area == kRight) return rating_answer(*this, -1, nullptr);
   if ((situation == 9 || situation == 10) && area == kCloseBox) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "build_settings.h"
 #include "promo/rating_counter.h"
 #include "ui/dialogs/program_end.h"
 #include "ui/dialogs/question.h"
@@ -20,18 +19,14 @@ constexpr Text3 kLater{"Later", "Più Tardi", "Despues"};
 constexpr Text3 kNever{"Don't ask#me more", "Mai", "No me#preguntes mas"};
 constexpr Text3 kRows[] = {kFirst, kSecond, kRate, kLater, kNever};
 
-#ifdef __ANDROID__
-constexpr bool kAndroid = true;
-#else
-constexpr bool kAndroid = false;
-#endif
-
 }  // namespace
 
 TextTable rating_texts() { return {"rating prompt", kRows}; }
 
 void Rating_Google(Runtime& rt, Game& g, int step, Object* replaced) {
-  if (kAndroid && (g.sys == nullptr || !g.sys->network_connected())) {
+  // Only on Android does the prompt wait for a network; elsewhere it is not asked.
+  const bool android = g.sys != nullptr && g.sys->runs_on_android();
+  if (android && !g.sys->network_connected()) {
     if (replaced) replaced->destroy();
     end_program(rt);
     return;
@@ -58,8 +53,7 @@ void Quest_Love(question& q) { Rating_Google(q.runtime(), q.game(), 1, &q); }
 void Quest_Leave(question& q) {
   Game& g = q.game();
   write_rating_counter(60);
-  const std::string page = TARVOLIN_STORE_PAGE_URL;
-  if (!page.empty() && g.sys) g.sys->open_url(page);
+  if (!g.pages.store.empty() && g.sys) g.sys->open_url(g.pages.store);
   Runtime& rt = q.runtime();
   q.destroy();
   end_program(rt);

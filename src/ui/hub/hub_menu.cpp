@@ -1,7 +1,6 @@
 #include "ui/hub/hub_menu.h"
 
 #include "core/money.h"
-#include "promo/screens/reward_toast.h"
 #include "season/daily_tick.h"
 #include "ui/art/icons.h"
 #include "ui/art/sprite_book.h"
@@ -72,7 +71,7 @@ constexpr TapArea kAreas[] = {
     {hub_menu::kExperience, 538, 6, 714, 60},
 };
 constexpr float kDateX = 132, kDateY = 88;
-constexpr float kCounterIcon = 40;
+constexpr float kCounterIcon = hub_menu::kCounterIcon;
 
 constexpr Color kMenuPanel{16, 22, 36, 250};
 constexpr Color kEntryTop{44, 60, 92, 255};
@@ -249,9 +248,6 @@ void hub_menu::update() {
     const int entry = entries_.tapped_row(kEntryHeight);
     if (entry >= 0 && entry < kEntries) choose(entry);
   }
-  // Rewards waiting for the hub set off for the header's counters.
-  for (RewardCard& card : g_.reward_cards) runtime().create<reward_toast>(g_, std::move(card));
-  g_.reward_cards.clear();
 }
 
 void hub_menu::draw(Canvas& c) {

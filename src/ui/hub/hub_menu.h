@@ -25,6 +25,7 @@ class hub_menu : public Object {
   static constexpr float banner_heightm = 117;
   static constexpr float kEntryWidth = 670, kEntryHeight = 93;
   static constexpr int kEntries = 14;
+  static constexpr float kCounterIcon = 40;  // a header counter's icon, at its left end
 
   // The header's areas, acted on at the press.
   enum Area : int { kLogo, kDiamonds, kMoney, kExperience };

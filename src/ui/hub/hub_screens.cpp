@@ -19,14 +19,14 @@
 #include "ui/market/manage_dialogs.h"
 #include "ui/market/offer_screens.h"
 #include "ui/market/trades.h"
+#include "ui/promo/diamond_spending.h"
+#include "ui/promo/promo_rooms.h"
 #include "ui/season/sponsor_choice.h"
 #include "ui/team/team_card.h"
 
 namespace tarvolin {
 
 namespace {
-
-LaterScreens* g_later = nullptr;
 
 nav::Screen screen_of(LinkCard card) {
   switch (card) {
@@ -46,19 +46,15 @@ class HubDialogHooks : public DialogHooks {
   bool card_showing(Runtime& rt, LinkCard c) override { return showing(rt, screen_of(c)); }
   void open_card(Runtime& rt, Game& g, LinkCard c) override { open(rt, g, {screen_of(c)}); }
   void close_news_screens(Runtime& rt) override { rt.destroy_all<news_inbox>(); }
+  void buy_with_diamonds(Runtime& rt, Game& g, int situation, int p, int p1) override {
+    tarvolin::buy_with_diamonds(rt, g, situation, p, p1);
+  }
   void keyboard_closed(Runtime& rt) override {
     if (ricerca* r = rt.find<ricerca>()) r->filter_from_top();
   }
 };
 
 }  // namespace
-
-LaterScreens& later_screens() {
-  static LaterScreens none;
-  return g_later ? *g_later : none;
-}
-
-void install_later_screens(LaterScreens* screens) { g_later = screens; }
 
 bool showing(const Runtime& rt, nav::Screen s) {
   for (const HubScreen* h : rt.find_all<HubScreen>())
@@ -76,6 +72,9 @@ void open(Runtime& rt, Game& g, nav::Go go) {
       return;
     case S::Currency:
       rt.goto_room(kRoomCurrency);
+      return;
+    case S::DiamondSpending:
+      rt.goto_room(kRoomDiamondSpending);
       return;
     default:
       break;
@@ -122,8 +121,7 @@ void open(Runtime& rt, Game& g, nav::Go go) {
     case S::Trades:
       rt.create<trades>(g);
       break;
-    default:
-      later_screens().open(rt, g, go);
+    default:  // the rooms, opened above
       break;
   }
 }
@@ -192,6 +190,7 @@ void register_hub_rooms(Runtime& rt, Game& g) {
     hub_start(r, g);
   });
   rt.register_room(kRoomSponsorChoice, [&g](Runtime& r) { r.create<sponsor_choice>(g); });
+  register_promo_rooms(rt, g);
   rt.register_room(kRoomLevelUp, [&g](Runtime& r) { r.create<level_up>(g); });
   register_offer_rooms(rt, g);
 }

@@ -10,29 +10,17 @@
 
 namespace tarvolin {
 
-// A screen shown below the hub's header: the news, the browse screens, the team screen, and the
-// cards of later work, which derive from it too.
+// A screen shown below the hub's header: the news, the browse screens, the team screen, the
+// cards, the training planner and the trades screen all derive from it.
 class HubScreen : public Object {
  public:
   virtual nav::Screen kind() const = 0;
 };
 
-// The screens of later work that the hub opens (the diamond spending screen).
-// The hub opens them through here only; until they come, nothing opens.
-class LaterScreens {
- public:
-  virtual ~LaterScreens() = default;
-  // Opens the screen, which reads its selection slot as the navigation left it.
-  virtual void open(Runtime&, Game&, nav::Go) {}
-};
-LaterScreens& later_screens();
-// Null puts the default back.
-void install_later_screens(LaterScreens* screens);
-
 // Whether a screen of this kind is on show.
 bool showing(const Runtime& rt, nav::Screen s);
 // Opens a screen, unless one of its kind is already on show: the one place where a kind
-// becomes a class. Hub and Currency are rooms.
+// becomes a class. Hub, DiamondSpending and Currency are rooms.
 void open(Runtime& rt, Game& g, nav::Go go);
 
 // Closes, with their closing steps, the nine hub screens the menu's choices replace.

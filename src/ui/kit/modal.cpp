@@ -10,7 +10,9 @@ void ModalObject::on_create() {
 }
 
 void ModalObject::sync_modal_lock(Game& g, const Runtime& rt) {
-  g.db.pause = rt.count<ModalObject>() > 0 ? 1 : 0;
+  bool held = false;
+  for (const ModalObject* m : rt.find_all<ModalObject>()) held = held || m->holds_lock();
+  g.db.pause = held ? 1 : 0;
 }
 
 bool ModalObject::part_of_opening_tap() const {

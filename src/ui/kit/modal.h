@@ -18,6 +18,8 @@ class ModalObject : public Object {
   void on_removed() final { sync_modal_lock(g_, runtime()); }
 
   Game& game() const { return g_; }
+  // Whether it holds the lock now; a modal object whose answer changes calls sync_modal_lock.
+  virtual bool holds_lock() const { return true; }
 
   // db.pause from the live modal objects of the runtime.
   static void sync_modal_lock(Game& g, const Runtime& rt);

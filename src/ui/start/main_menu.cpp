@@ -5,6 +5,7 @@
 #include "core/save_file.h"
 #include "core/startup.h"
 #include "platform/runtime.h"
+#include "promo/screens/reward_toast.h"
 #include "ui/art/backdrops.h"
 #include "ui/art/frames.h"
 #include "ui/art/icons.h"
@@ -12,6 +13,8 @@
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/question.h"
 #include "ui/kit/style.h"
+#include "ui/promo/more_apps_button.h"
+#include "ui/promo/poll_box.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
@@ -146,6 +149,16 @@ bool continue_saved_career(Runtime& rt, Game& g, const std::string& path) {
 
 main_menu::main_menu(Game& g) : g_(g) {
   for (int b = 0; b < kButtonCount; ++b) opacity_[b] = kLooks[b].base;
+}
+
+void main_menu::on_create() {
+  Runtime& rt = runtime();
+  // A reward still on its way belongs to a career that has ended: it must not land in the next.
+  rt.destroy_all<reward_toast>();
+  g_.reward_cards.clear();
+  rt.create<more_apps_button>(g_);
+  // The sister game's poll, once at the program's start, when its page is set.
+  if (!g_.career_in_memory && !g_.pages.poll.empty()) rt.create<poll_box>(g_);
 }
 
 void main_menu::update() {

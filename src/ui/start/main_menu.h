@@ -37,6 +37,7 @@ class main_menu : public Object {
 
   explicit main_menu(Game& g);
 
+  void on_create() override;
   void update() override;
   bool on_press(double x, double y) override;
   bool on_release(double x, double y) override;

@@ -58,7 +58,7 @@ class CardDriver : public HubDriver {
     return rt.find<coach_card>();
   }
   // The last screen the navigation opened; None when it opened none.
-  nav::Go last_stand_in() const { return shown(); }
+  nav::Go last_opened() const { return shown(); }
 
   RecordedDialogs dialogs;
 

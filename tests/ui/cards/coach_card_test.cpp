@@ -60,29 +60,31 @@ TEST_F(CoachCardTest, TheFiguresAndTheBandFromTheTables) {
 TEST_F(CoachCardTest, ThePlusRowsAreTheUsersOwnCoachs) {
   const int own = to_int(db().id_allenatore);
   for (int row = 0; row < 5; ++row) {
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     d.open_coach(own, 0);
     EXPECT_TRUE(d.find<coach_card>()->own_coach());
     press_plus(row);
-    EXPECT_EQ(d.last_stand_in().to, Screen::DiamondSpending) << row;
+    EXPECT_EQ(d.last_opened().to, Screen::DiamondSpending) << row;
     EXPECT_EQ(db().pag_situa, 41) << row;
   }
-  d.stand_ins.opened.clear();
+  d.shop_visits = 0;
   d.open_coach(own, 24);
   press_plus(4);
-  EXPECT_EQ(d.last_stand_in().to, Screen::DiamondSpending);
-  EXPECT_EQ(db().pag_situa, 24) << "a code other than 0 goes with the spending screen";
+  ASSERT_NE(d.find<diamond_spending>(), nullptr);
+  EXPECT_EQ(d.find<diamond_spending>()->list(), 41);
+  EXPECT_EQ(d.find<diamond_spending>()->pag_situa1, 24)
+      << "a code other than 0 goes with the spending screen, its way back";
   // A skill of 100 still has its "+"; another coach has none.
   db().grid_coach.set(CoachCol::att, own, 100);
-  d.stand_ins.opened.clear();
+  d.shop_visits = 0;
   d.open_coach(own, 0);
   press_plus(0);
-  EXPECT_EQ(d.stand_ins.opened.size(), 1u);
-  d.stand_ins.opened.clear();
+  EXPECT_EQ(d.shop_visits, 1);
+  d.shop_visits = 0;
   d.open_coach(computer_coach(), 7);
   EXPECT_FALSE(d.find<coach_card>()->own_coach());
   press_plus(0);
-  EXPECT_TRUE(d.stand_ins.opened.empty());
+  EXPECT_TRUE(d.shop_visits == 0);
   EXPECT_EQ(db().pag_situa, 7);
 }
 
@@ -93,18 +95,18 @@ TEST_F(CoachCardTest, TheBandOpensHisClubByTheCode) {
   };
   for (const Case& c : {Case{7, 10}, Case{8, 2}, Case{9, 3}, Case{14, 12}, Case{17, 15},
                         Case{22, 21}, Case{29, 28}, Case{32, 33}, Case{24, 24}, Case{27, 27}}) {
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     d.open_coach(k, c.code);
     press_band();
     EXPECT_EQ(db().pag_situa, c.after) << c.code;
     EXPECT_EQ(db().selected[1], 4) << c.code;
-    EXPECT_EQ(d.last_stand_in(), (nav::Go{Screen::TeamCard})) << "no tab timer, " << c.code;
+    EXPECT_EQ(d.last_opened(), (nav::Go{Screen::TeamCard})) << "no tab timer, " << c.code;
     EXPECT_EQ(d.find<coach_card>(), nullptr) << c.code;
   }
-  d.stand_ins.opened.clear();
+  d.shop_visits = 0;
   d.open_coach(free_coach(), 7);
   press_band();
-  EXPECT_TRUE(d.stand_ins.opened.empty()) << "a free coach's band leads nowhere";
+  EXPECT_TRUE(d.shop_visits == 0) << "a free coach's band leads nowhere";
   EXPECT_NE(d.find<coach_card>(), nullptr);
 }
 
@@ -119,7 +121,7 @@ TEST_F(CoachCardTest, TheBackKeyActsAFrameLaterByTheCode) {
         Case{9, Screen::TeamCard, 3}, Case{10, Screen::TeamCard, 0}, Case{14, Screen::TeamCard, 12},
         Case{17, Screen::TeamCard, 15}, Case{22, Screen::TeamCard, 21},
         Case{24, Screen::TeamCard, 0}, Case{29, Screen::TeamCard, 28}}) {
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     d.open_coach(computer_coach(), c.code, 4);
     d.back();
     EXPECT_NE(d.find<coach_card>(), nullptr) << "not in the frame of the key, " << c.code;
@@ -130,7 +132,7 @@ TEST_F(CoachCardTest, TheBackKeyActsAFrameLaterByTheCode) {
     EXPECT_EQ(db().selected[1], 4) << c.code;
     if (c.to == Screen::TeamCard) {
       d.frames(1);  // the asked tab stands a frame after the team screen opens
-      EXPECT_EQ(d.last_stand_in(), (nav::Go{Screen::TeamCard, nav::kTeamInfo})) << c.code;
+      EXPECT_EQ(d.last_opened(), (nav::Go{Screen::TeamCard, nav::kTeamInfo})) << c.code;
     }
   }
   // A code without a way back, and a key under a dialog, leave the card open.

@@ -242,7 +242,7 @@ TEST_F(PlayerCardTest, TheHeadersPressesOpenTheirMessages) {
   tap(player_card::kEmblem);
   tap(player_card::kAbility);
   EXPECT_EQ(message_text(), "");
-  EXPECT_TRUE(d.stand_ins.opened.empty());
+  EXPECT_TRUE(d.shop_visits == 0);
 }
 
 TEST_F(PlayerCardTest, TheAbilityPlusOfAnOwnPlayerLeavesForTheDiamondShop) {
@@ -250,7 +250,7 @@ TEST_F(PlayerCardTest, TheAbilityPlusOfAnOwnPlayerLeavesForTheDiamondShop) {
   set(PlayerCol::ab, p, 0);
   d.open_player(p, 0, db().squadra_id);
   tap(player_card::kAbility);
-  EXPECT_EQ(d.last_stand_in().to, Screen::DiamondSpending);
+  EXPECT_EQ(d.last_opened().to, Screen::DiamondSpending);
   EXPECT_EQ(db().pag_situa, 40);
   EXPECT_EQ(db().selected[2], p);
 }
@@ -379,21 +379,21 @@ TEST_F(PlayerCardTest, TheClubRowOpensThePlayersClubByTheCode) {
   for (const Case& c : {Case{19, kNoClub, 21}, Case{19, 5, 21}, Case{25, kNoClub, 27},
                         Case{25, 5, 27}, Case{41, kNoClub, 42}, Case{0, kNoClub, 15},
                         Case{12, kNoClub, 15}, Case{2, 5, 2}, Case{30, 5, 30}}) {
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     db().tm_opz_sel = 3;
     d.open_player(p, c.code, c.from_club, nav::kCardInfo);
     tap_info_row(player_card::kClubRow);
     EXPECT_EQ(db().pag_situa, c.after) << c.code;
     EXPECT_EQ(db().selected[1], club) << c.code;
     EXPECT_EQ(db().tm_opz_sel, 0) << c.code;
-    EXPECT_EQ(d.last_stand_in(), (nav::Go{Screen::TeamCard})) << c.code;
+    EXPECT_EQ(d.last_opened(), (nav::Go{Screen::TeamCard})) << c.code;
     EXPECT_EQ(d.find<player_card>(), nullptr) << "the card closes, " << c.code;
   }
   // A free agent's row leads nowhere.
-  d.stand_ins.opened.clear();
+  d.shop_visits = 0;
   d.open_player(d.free_agent(), 0, kNoClub, nav::kCardInfo);
   tap_info_row(player_card::kClubRow);
-  EXPECT_TRUE(d.stand_ins.opened.empty());
+  EXPECT_TRUE(d.shop_visits == 0);
   EXPECT_NE(d.find<player_card>(), nullptr);
   EXPECT_EQ(db().pag_situa, 0);
 }
@@ -414,7 +414,7 @@ TEST_F(PlayerCardTest, TheBackKeyByTheCode) {
                         Case{0, kNoClub, Screen::Search, 0, nav::kFirstTab},
                         Case{0, 4, Screen::TeamCard, 0, nav::kTeamStats},
                         Case{2, 4, Screen::TeamCard, 2, nav::kTeamStats}}) {
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     d.open_player(d.own_player(), c.code, c.club);
     db().tm_opz_sel = nav::kTeamStats;
     d.back();
@@ -423,7 +423,7 @@ TEST_F(PlayerCardTest, TheBackKeyByTheCode) {
     EXPECT_EQ(db().pag_situa, c.after) << c.code;
     if (c.to == Screen::TeamCard || c.to == Screen::Trades) {
       d.frames(1);  // the asked tab stands a frame after the team screen opens
-      EXPECT_EQ(d.last_stand_in(), (nav::Go{c.to, c.tab})) << c.code;
+      EXPECT_EQ(d.last_opened(), (nav::Go{c.to, c.tab})) << c.code;
     }
   }
   // Under a dialog the key does nothing.

@@ -107,7 +107,7 @@ TEST_F(TrainingTest, TheExtraTrainingBarAndTheBackKey) {
   open_message(d.rt, d.g, "Hello");
   d.frames(1);
   d.tap_area(training::areas(), training::kExtraBar);
-  EXPECT_TRUE(d.stand_ins.opened.empty()) << "nothing while a message is up";
+  EXPECT_TRUE(d.shop_visits == 0) << "nothing while a message is up";
   d.close_messages();
   tap_sign(0, 0);
   d.g.db.pause = 1;
@@ -118,7 +118,7 @@ TEST_F(TrainingTest, TheExtraTrainingBarAndTheBackKey) {
   d.frames(2);
   EXPECT_EQ(d.find<training>(), planner) << "the back key does nothing here";
   d.tap_area(training::areas(), training::kExtraBar);
-  EXPECT_EQ(d.last_stand_in().to, Screen::DiamondSpending);
+  EXPECT_EQ(d.last_opened().to, Screen::DiamondSpending);
   EXPECT_EQ(db().pag_situa, 43);
 }
 

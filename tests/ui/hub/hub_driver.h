@@ -1,15 +1,17 @@
-// The hub screen driven headless: a new career at the hub room with its real screens, the
-// screens of later work stood in for by plain cards that answer the back key as the
-// navigation says, and helpers that tap the menu's entries and the screens' rows.
+// The hub screen driven headless: a new career at the hub room with its real screens and rooms
+// (the diamond spending room counts its arrivals), and helpers that tap the menu's entries and
+// the screens' rows.
 #pragma once
 
 #include <vector>
 
+#include "promo/screens/reward_toast.h"
 #include "ui/cards/player_card.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/message.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/hub_screens.h"
+#include "ui/promo/diamond_spending.h"
 #include "ui/screen_driver.h"
 #include "ui/state_object.h"
 #include "ui/team/finance_team.h"
@@ -19,58 +21,21 @@
 
 namespace tarvolin::testing {
 
-// A card or screen of later work: it shows what it is and goes back by the navigation.
-class StandInScreen : public HubScreen {
- public:
-  StandInScreen(Game& g, nav::Go go) : g_(g), go_(go) {}
-  nav::Screen kind() const override { return go_.to; }
-  int tab() const { return go_.tab; }
-  void on_back() override {
-    switch (go_.to) {
-      case nav::Screen::PlayerCard:
-        follow(runtime(), g_, nav::Control::BackOnPlayer, this);
-        break;
-      case nav::Screen::CoachCard:
-        follow(runtime(), g_, nav::Control::BackOnCoach, this);
-        break;
-      case nav::Screen::TeamCard:
-        follow(runtime(), g_, nav::Control::BackOnTeam, this);
-        break;
-      default:
-        break;
-    }
-  }
-
- private:
-  Game& g_;
-  nav::Go go_;
-};
-
-class StandIns : public LaterScreens {
- public:
-  void open(Runtime& rt, Game& g, nav::Go go) override {
-    opened.push_back(go);
-    rt.create<StandInScreen>(g, go);
-  }
-  std::vector<nav::Go> opened;
-};
-
 class HubDriver : public ScreenDriver {
  public:
   HubDriver() {
     // The career's first diamond is taken as landed, so pictures show the screens clear.
-    for (const RewardCard& card : g.reward_cards) credit_reward(g, card);
-    g.reward_cards.clear();
+    land_reward_cards(rt, g);
     rt.create<StateObject>(g);  // the state object's tick timer, as the game has it
     register_hub_rooms(rt, g);
-    install_later_screens(&stand_ins);
+    rt.register_room(kRoomDiamondSpending, [this](Runtime& r) {
+      ++shop_visits;
+      r.create<diamond_spending>(g);
+    });
     rt.goto_room(kRoomHub);
     frames(1);
   }
-  ~HubDriver() {
-    install_later_screens(nullptr);
-    install_dialog_hooks(nullptr);
-  }
+  ~HubDriver() { install_dialog_hooks(nullptr); }
 
   hub_menu* hub() const { return rt.find<hub_menu>(); }
   template <class T>
@@ -78,11 +43,12 @@ class HubDriver : public ScreenDriver {
     return rt.find<T>();
   }
   bool showing(nav::Screen s) const { return tarvolin::showing(rt, s); }
-  // What the navigation last opened below the header: a stand-in's screen, or else the built
-  // screen on show, with the tab a card or the team screen shows (its first tab reads as none;
-  // the team screen's asked tab stands a frame after it opens).
+  // What the navigation last opened: the diamond spending or currency room, or else the screen
+  // on show below the header, with the tab a card or the team screen shows (its first tab reads
+  // as none; the team screen's asked tab stands a frame after it opens).
   nav::Go shown() const {
-    if (!stand_ins.opened.empty()) return stand_ins.opened.back();
+    if (rt.current_room() == kRoomDiamondSpending) return {nav::Screen::DiamondSpending};
+    if (rt.current_room() == kRoomCurrency) return {nav::Screen::Currency};
     for (const HubScreen* s : rt.find_all<HubScreen>()) {
       nav::Go go{s->kind()};
       if (const auto* card = dynamic_cast<const player_card*>(s)) {
@@ -134,7 +100,7 @@ class HubDriver : public ScreenDriver {
     }
   }
 
-  StandIns stand_ins;
+  int shop_visits = 0;  // arrivals at the diamond spending room
 };
 
 }  // namespace tarvolin::testing

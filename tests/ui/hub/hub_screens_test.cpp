@@ -38,7 +38,7 @@ TEST_F(HubStartTest, EachCodeReopensItsScreen) {
         Case{42, 0, {Screen::TeamCard, nav::kTeamInfo}}, Case{43, 0, {Screen::Training}},
         Case{44, 0, {Screen::TeamCard, nav::kTeamFinance}}, Case{0, 0, {Screen::News}},
         Case{12, 12, {Screen::News}}}) {
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     start_at(c.code);
     EXPECT_EQ(d.g.db.pag_situa, c.after) << c.code;
     EXPECT_EQ(d.g.db.pag_situaz, -1) << c.code;
@@ -48,7 +48,7 @@ TEST_F(HubStartTest, EachCodeReopensItsScreen) {
       ASSERT_NE(d.find<team_card>(), nullptr) << c.code;
       EXPECT_EQ(d.find<team_card>()->opz_sel, c.go.tab) << c.code;
     }
-    EXPECT_TRUE(d.stand_ins.opened.empty()) << c.code << ": every screen here is built";
+    EXPECT_TRUE(d.shop_visits == 0) << c.code << ": every screen here is built";
     if (player_card* card = d.find<player_card>()) {
       EXPECT_EQ(card->opz_sel, nav::kCardSkills);
     }

@@ -84,8 +84,7 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
   Db& db = d.g.db;
   d.shot("walk_hub_news");
 
-  // The menu, and the screens of later work each opened through the seam (the trades screen is
-  // the hub's own).
+  // The menu, each entry's screen in place of the one before.
   d.open_menu();
   d.shot("walk_hub_menu");
   for (int entry : {2, 3, 4, 9}) {
@@ -93,9 +92,6 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
     EXPECT_EQ(d.rt.find_all<HubScreen>().size(), 1u) << entry;
   }
   EXPECT_EQ(d.rt.count<training>(), 0) << "the next entry closed the training planner";
-  const std::vector<Screen> later = {};
-  ASSERT_EQ(d.stand_ins.opened.size(), later.size());
-  for (size_t k = 0; k < later.size(); ++k) EXPECT_EQ(d.stand_ins.opened[k].to, later[k]);
 
   // Both toggles, each with its message: autosave off again, simulation on for the walk.
   for (int entry : {12, 12, 11}) {

@@ -1,5 +1,5 @@
 // The market's dialogs and screens driven headless: the hub of a new career (July, the window
-// open) with its stand-in cards, the players a card would show (one of the user's, a free
+// open) with its real cards, the players a card would show (one of the user's, a free
 // agent, another club's), taps on the dialogs' buttons, amounts typed on the keyboard, and the
 // offer dialog of a club's bid recorded (its own dialog is other work).
 #pragma once

@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "match/fatigue.h"
 #include "match/off_screen_match.h"
+#include "promo/screens/reward_toast.h"
 #include "season/fixtures.h"
 #include "ui/dialogs/message.h"
 #include "ui/match/lineup_panel.h"
@@ -233,7 +234,7 @@ TEST(LiveMatch, QuarterBreaksAndOvertime) {
   // Overtime.
   const double coach = db.coach_from_team(m.opponent());
   const double before = db.grid_coach.num(CoachCol::esperienza, row_of(coach));
-  const size_t cards = m.d.g.reward_cards.size();
+  const int cards = m.d.rt.count<reward_toast>();
   st.finequarti = 0;
   st.minuti_rimanenti = 640;
   st.pti_ospiti = st.pti_casa;
@@ -244,7 +245,8 @@ TEST(LiveMatch, QuarterBreaksAndOvertime) {
   if (coach != kNoClub) {
     EXPECT_EQ(db.grid_coach.num(CoachCol::esperienza, row_of(coach)), before + 2);
   }
-  EXPECT_EQ(m.d.g.reward_cards.size(), cards + 1) << "the user's coach's points wait for the hub";
+  EXPECT_EQ(m.d.rt.count<reward_toast>(), cards + 1)
+      << "the user's coach's points wait for the hub";
   EXPECT_FALSE(lm->booked());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save_file.h"
+#include "promo/screens/reward_toast.h"
 #include "season/career_start.h"
 #include "ui/dialogs/keyboard_obj.h"
 #include "ui/dialogs/message.h"
@@ -154,7 +155,8 @@ TEST_F(StartWalk, FromTheMainMenuToTheHubThroughANewCareer) {
   ASSERT_GE(db.tot_news, 1);
   EXPECT_NE(db.grid_new.str(NewCol::title, 0).find("Aldo Rossetti"), std::string::npos)
       << "the new coach's news comes first";
-  EXPECT_EQ(d.g.reward_cards.size(), 1u) << "the career's first diamond on its way";
+  ASSERT_EQ(d.rt.count<reward_toast>(), 1) << "the career's first diamond on its way";
+  EXPECT_EQ(d.rt.find<reward_toast>()->card().cosa, kRewardDiamonds);
 }
 
 TEST_F(StartWalk, ContinueReopensTheSavedCareerWhereItWasSaved) {

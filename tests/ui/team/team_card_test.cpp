@@ -202,12 +202,12 @@ TEST_F(TeamCardTest, ThePlusOfTheInfoAndFinanceTabsReturnsOnThatTabAtCode0) {
     d.choose(2);
     db.pag_situa = 28;  // the way the user came is not remembered
     tap_tab(c.tab);
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     auto [x, y] = testing::centre_of(testing::area_of(c.areas, c.area), 0, c.origin);
     d.tap(x, y);
     EXPECT_EQ(db.pag_situa, c.code);
-    ASSERT_EQ(d.stand_ins.opened.size(), 1u);
-    EXPECT_EQ(d.stand_ins.opened[0].to, Screen::DiamondSpending);
+    ASSERT_EQ(d.shop_visits, 1);
+    EXPECT_NE(d.find<diamond_spending>(), nullptr);
     // Back from there: the hub's start reopens the user's club on that tab.
     d.rt.goto_room(kRoomHub);
     d.frames(2);

@@ -43,7 +43,7 @@ class TeamTabsTest : public ::testing::Test {
   }
   // The player card the last tap opened, and the tab it opened on.
   nav::Go card() const { return d.shown(); }
-  // The player card stand-in's back key.
+  // The player card's back key.
   void back_from_card() {
     d.back();
     d.frames(2);
@@ -124,7 +124,7 @@ TEST_F(TeamTabsTest, ADragOfTenOpensNothingAndTapsUnderADialogNeither) {
   const float y = tab<view_team>()->row_top(2) + 50;
   d.drag(300, y, y + 10, 2);
   EXPECT_NE(d.find<team_card>(), nullptr) << "a drag of 10 scrolls";
-  EXPECT_TRUE(d.stand_ins.opened.empty());
+  EXPECT_TRUE(d.shop_visits == 0);
   message* m = open_message(d.rt, d.g, "Hello");
   d.frames(1);
   d.tap(300, y);
@@ -145,7 +145,7 @@ TEST_F(TeamTabsTest, AClubWithoutPlayersListsNothingOnEveryTab) {
     d.tap(300, 700);
     d.tap(300, 1100);
     EXPECT_NE(d.find<team_card>(), nullptr) << t;
-    EXPECT_TRUE(d.stand_ins.opened.empty()) << t;
+    EXPECT_TRUE(d.shop_visits == 0) << t;
   }
   EXPECT_EQ(tab<finance_team>()->list().content_height(), 0);
   d.shot("team_finance_no_players");
@@ -182,9 +182,9 @@ TEST_F(TeamTabsTest, AStatsRowOpensTheCardsStatsTabAndItsBackKeyThisTab) {
   // A player who left the club is no longer drawn, and his row takes no tap.
   db.grid_player.set(PlayerCol::team, tab<stats_team>()->players()[0], kNoClub);
   EXPECT_FALSE(tab<stats_team>()->row_shown(0));
-  d.stand_ins.opened.clear();
+  d.shop_visits = 0;
   d.tap(300, tab<stats_team>()->row_top(0) + 30);
-  EXPECT_TRUE(d.stand_ins.opened.empty());
+  EXPECT_TRUE(d.shop_visits == 0);
 }
 
 TEST(FinanceTeam, YearsOfAContractAndTheHeadroom) {
@@ -211,7 +211,7 @@ TEST_F(TeamTabsTest, AFinanceRowOpensTheCardsInfoTabAndThePlusIsTheUsersOnly) {
   auto [px, py] = testing::centre_of(finance_team::areas()[0]);
   d.tap(px, py);
   EXPECT_EQ(db.pag_situa, 2) << "no \"+\" on another club";
-  EXPECT_TRUE(d.stand_ins.opened.empty());
+  EXPECT_TRUE(d.shop_visits == 0);
   const int player = fin->players()[0];
   d.tap(300, fin->row_top(0) + finance_team::kRowHeight / 2);
   EXPECT_EQ(db.selected[2], player);
@@ -303,7 +303,7 @@ TEST_F(TeamTabsTest, TheCoachLineOpensHisCardWhenTheClubHasOne) {
   };
   for (const Case& c : {Case{0, 24}, Case{2, 8}, Case{3, 9}, Case{10, 7}, Case{12, 14},
                         Case{15, 17}, Case{21, 22}, Case{28, 29}, Case{33, 32}, Case{27, 27}}) {
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     open_team(kClub, c.code, nav::kTeamInfo);
     d.tap(300, tab<info_team>()->line_top(info_team::kCoachLine) + 44);
     EXPECT_EQ(db.pag_situa, c.after) << c.code;
@@ -325,10 +325,10 @@ TEST_F(TeamTabsTest, TheCoachLineOpensHisCardWhenTheClubHasOne) {
       db.grid_team.set(TeamCol::coach, kClub, 6.0);
       open(d.rt, d.g, {Screen::CoachCard});
     }
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     d.tap(300, tab<info_team>()->line_top(info_team::kCoachLine) + 44);
     EXPECT_NE(d.find<team_card>(), nullptr) << card_up;
-    EXPECT_TRUE(d.stand_ins.opened.empty()) << card_up;
+    EXPECT_TRUE(d.shop_visits == 0) << card_up;
     EXPECT_EQ(db.pag_situa, 3);
   }
   // Any other line does nothing.
@@ -347,16 +347,16 @@ TEST_F(TeamTabsTest, TheInfoPlusStandsOnTheUsersClubOnly) {
     d.tap(x, y);
     EXPECT_EQ(db.pag_situa, 3);
   }
-  EXPECT_TRUE(d.stand_ins.opened.empty());
+  EXPECT_TRUE(d.shop_visits == 0);
   for (const TapArea& a : info_team::areas()) {
     open_team(db.squadra_id, 0, nav::kTeamInfo);
     EXPECT_TRUE(tab<info_team>()->plus_shown());
-    d.stand_ins.opened.clear();
+    d.shop_visits = 0;
     auto [x, y] = testing::centre_of(a, 0, TeamTab::kTop);
     d.tap(x, y);
     EXPECT_EQ(db.pag_situa, 42) << a.id;
-    ASSERT_EQ(d.stand_ins.opened.size(), 1u) << a.id;
-    EXPECT_EQ(d.stand_ins.opened[0].to, Screen::DiamondSpending);
+    ASSERT_EQ(d.shop_visits, 1) << a.id;
+    EXPECT_NE(d.find<diamond_spending>(), nullptr);
   }
 }
 
