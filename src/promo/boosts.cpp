@@ -10,10 +10,10 @@ namespace tarvolin {
 
 namespace {
 
-constexpr Texts kNoName{"", "", ""};
+constexpr Text3 kNoName{"", "", ""};
 
 // clang-format off
-constexpr Texts kAbilityNames[kAbilities] = {
+constexpr Text3 kAbilityNames[kAbilities] = {
     {"STRONG REBOUNDER", "RIMBALZISTA TENACE", "REBOTE TENAZ"},
     {"SNIPER", "CECCHINO", "FRANCOTIRADOR"},
     {"3-POINT SPECIALIST", "SPECIALISTA DA 3-PUNTI", "ESPECIALISTA DE LOS 3 PUNTOS"},
@@ -22,7 +22,7 @@ constexpr Texts kAbilityNames[kAbilities] = {
     {"DEFENSE'S ANCHOR", "ANCORA DELLA DIFESA", "ANCLA DE LA DEFENSA"},
     {"CLOSER", "CLOSER", "CLOSER"},
 };
-constexpr Texts kCoachSkillNames[] = {
+constexpr Text3 kCoachSkillNames[] = {
     {"OFFENSE", "ATTACCO", "ATAQUE"},
     {"DEFENSE", "DIFESA", "DEFENSA"},
     {"WORK WITH YOUNG PLAYERS", "LAVORO COI GIOVANI", "TRABAJO CON LOS JOVENES"},
@@ -95,11 +95,11 @@ double tenth_of_size(double v) {
 
 }  // namespace
 
-const Texts& ability_name(int code) {
+const Text3& ability_name(int code) {
   return code >= 1 && code <= kAbilities ? kAbilityNames[code - 1] : kNoName;
 }
 
-const Texts& coach_skill_name(int column) {
+const Text3& coach_skill_name(int column) {
   return column >= kFirstCoachSkill && column <= kLastCoachSkill
              ? kCoachSkillNames[column - kFirstCoachSkill]
              : kNoName;

@@ -12,8 +12,8 @@ namespace tarvolin {
 
 // The special abilities 1..7 and the coach skills by their column (8..12), as the news and the
 // shop name them; an unknown code names nothing.
-const Texts& ability_name(int code);
-const Texts& coach_skill_name(int column);
+const Text3& ability_name(int code);
+const Text3& coach_skill_name(int column);
 inline constexpr int kAbilities = 7;
 inline constexpr int kFirstCoachSkill = 8, kLastCoachSkill = 12;
 

@@ -187,14 +187,14 @@ TEST_F(BoostsTest, ACoachPointMovesTheOverallByAFifthAndKeepsTheWage) {
 }
 
 TEST(BoostNames, AbilitiesAndCoachSkillsInTheThreeLanguages) {
-  EXPECT_STREQ(ability_name(1).en, "STRONG REBOUNDER");
-  EXPECT_STREQ(ability_name(6).it, "ANCORA DELLA DIFESA");
-  EXPECT_STREQ(ability_name(7).es, "CLOSER");
-  EXPECT_STREQ(ability_name(0).en, "");
-  EXPECT_STREQ(ability_name(8).en, "");
-  EXPECT_STREQ(coach_skill_name(10).en, "WORK WITH YOUNG PLAYERS");
-  EXPECT_STREQ(coach_skill_name(12).it, "ABILITA' DI MERCATO");
-  EXPECT_STREQ(coach_skill_name(7).en, "");
+  EXPECT_EQ(ability_name(1).en, "STRONG REBOUNDER");
+  EXPECT_EQ(ability_name(6).it, "ANCORA DELLA DIFESA");
+  EXPECT_EQ(ability_name(7).es, "CLOSER");
+  EXPECT_EQ(ability_name(0).en, "");
+  EXPECT_EQ(ability_name(8).en, "");
+  EXPECT_EQ(coach_skill_name(10).en, "WORK WITH YOUNG PLAYERS");
+  EXPECT_EQ(coach_skill_name(12).it, "ABILITA' DI MERCATO");
+  EXPECT_EQ(coach_skill_name(7).en, "");
 }
 
 }  // namespace

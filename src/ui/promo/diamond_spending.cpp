@@ -169,7 +169,7 @@ void diamond_spending::build_rows() {
       contenuti[a - 1].situation = 2;
       if (!ability_offered(db, player_, a)) continue;
       Row& r = contenuti[a - 1];
-      r.text = std::string(pick(kAbilityOffer, lang)) + by_language(db, ability_name(a)) +
+      r.text = std::string(pick(kAbilityOffer, lang)) + std::string(by_language(db, ability_name(a))) +
                std::string(pick(kAbilityFor, lang)) + surname_;
       r.price = kAbilityPrices[a - 1];
       r.available = true;
@@ -187,7 +187,7 @@ void diamond_spending::build_rows() {
       r.situation = 3;
       r.column = kFirstCoachSkill + k - 1;
       if (coach_ < 0 || db.grid_coach.num(r.column, coach_) >= 100) continue;
-      r.text = std::string(pick(kCoachOffer, lang)) + by_language(db, coach_skill_name(r.column)) +
+      r.text = std::string(pick(kCoachOffer, lang)) + std::string(by_language(db, coach_skill_name(r.column))) +
                std::string(pick(kCoachFor, lang)) + surname_;
       r.price = kCoachPrice;
       r.available = true;
