@@ -5,7 +5,9 @@
 
 namespace tarvolin {
 
-double coach_wage(double skill) { return game_round(skill * 5.05 * 10); }
+// skill x 5.05 x 10 as one exact factor: 5.05 has no exact binary form, and the product in two
+// steps lands just under the half for some skills (31 gives 1,565.4999...), which then rounds down.
+double coach_wage(double skill) { return game_round(skill * 50.5); }
 
 namespace {
 

@@ -14,7 +14,7 @@ namespace tarvolin {
 void Ini_Coach(Game& g) {
   CoachTable& c = g.db.grid_coach;
   for (int id = 0; id < count_of(g.db.tot_coach); ++id) {
-    double wage = game_round(c.num(CoachCol::ab, id) * 50.5);
+    double wage = coach_wage(c.num(CoachCol::ab, id));
     c.set(CoachCol::ingaggio_voluto, id, wage);
     c.set(CoachCol::stip, id, c.num(CoachCol::team, id) == kNoClub ? 0.0 : wage);
   }

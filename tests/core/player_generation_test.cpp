@@ -306,5 +306,12 @@ TEST(Coaches, CreationAndOverall) {
   EXPECT_EQ(c.num(CoachCol::ab, 0), 60);
 }
 
+// Skill x 5.05 x 10 has exact halves at odd skills; every one of them goes up, like every half.
+TEST(Coaches, WageHalvesAllGoUp) {
+  const double cases[][2] = {{9, 455},   {13, 657},  {15, 758},  {25, 1263}, {31, 1566},
+                             {57, 2879}, {77, 3889}, {60, 3030}, {100, 5050}};
+  for (const auto& c : cases) EXPECT_EQ(coach_wage(c[0]), c[1]) << "skill " << c[0];
+}
+
 }  // namespace
 }  // namespace tarvolin
