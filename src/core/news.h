@@ -42,8 +42,7 @@ inline int language_index(const Db& db) { return db.language == 1 ? 1 : db.langu
 
 // The text of the current language.
 inline const char* by_language(const Db& db, const char* en, const char* it, const char* es) {
-  const char* texts[3] = {en, it, es};
-  return texts[language_index(db)];
+  return pick(Text3{en, it, es}, db.language).data();
 }
 
 inline std::string_view by_language(const Db& db, const Text3& t) { return pick(t, db.language); }

@@ -16,12 +16,6 @@ constexpr Color kTeal{70, 196, 186, 255};
 constexpr Color kViolet{156, 120, 230, 255};
 constexpr Color kDeepRed{150, 40, 36, 255};
 
-// An outline of width w around a shape.
-template <class F>
-void outline(Painter& pt, F&& sdf, float w, Color c, float alpha = 1) {
-  pt.fill([&](P p) { return std::fabs(sdf(p)) - w / 2; }, c, alpha);
-}
-
 void logo(Painter& pt, bool open) {
   pt.fill([](P p) { return box(p, {0.5f, 0.5f}, 0.46f, 0.46f, 0.16f); }, kPlate);
   outline(

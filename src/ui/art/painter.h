@@ -114,4 +114,10 @@ class Painter {
   std::vector<float> px_;
 };
 
+// A line of width w along a shape's edge.
+template <class F>
+void outline(Painter& pt, F&& sdf, float w, Color c, float alpha = 1) {
+  pt.fill([&](P p) { return std::fabs(sdf(p)) - w / 2; }, c, alpha);
+}
+
 }  // namespace tarvolin::art

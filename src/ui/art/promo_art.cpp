@@ -21,12 +21,6 @@ constexpr Color kPurple{130, 80, 200, 255};
 constexpr Color kYellow{255, 214, 60, 255};
 constexpr Color kShade{0, 0, 0, 255};
 
-// A line of width w along a shape's edge.
-template <class F>
-void edge(Painter& pt, F&& sdf, float w, Color c, float alpha = 1) {
-  pt.fill([&](P p) { return std::fabs(sdf(p)) - w / 2; }, c, alpha);
-}
-
 void flash(Painter& pt, int number) {
   switch (number) {
     case kPromoFlashDiamond:
@@ -265,7 +259,7 @@ void advert_picture(Painter& pt, int number) {
       pt.fill([](P p) { return box(p, {0.5f, 0.36f}, 0.28f, 0.07f, 0.03f); }, kPink);
       pt.fill([](P p) { return box(p, {0.5f, 0.62f}, 0.3f, 0.2f, 0.08f); }, kWhiteish);
       pt.fill([](P p) { return box(p, {0.5f, 0.62f}, 0.3f, 0.07f); }, kPink, 0.7f);
-      edge(
+      outline(
           pt,
           [](P p) {
             return box(p, {0.5f, 0.62f}, 0.3f, 0.2f, 0.08f);
@@ -297,8 +291,8 @@ void advert_picture(Painter& pt, int number) {
       };
       pt.fill(left, kSnow);
       pt.fill(right, kSilver);
-      edge(pt, left, 0.012f, kInk, 0.6f);
-      edge(pt, right, 0.012f, kInk, 0.6f);
+      outline(pt, left, 0.012f, kInk, 0.6f);
+      outline(pt, right, 0.012f, kInk, 0.6f);
       const P c{0.5f, 0.34f};
       for (float deg : {0.0f, 60.0f, 120.0f})
         pt.fill(
