@@ -143,10 +143,9 @@ void Nuovi_Soldi(Game& g) {
   for (int club = 0; club < count_of(db.tot_team); ++club) {
     const double f = db.finanze_from_team(club) + db.budget_from_team(club);
     t.set(TeamCol::budget, club, 0.0);
-    // Money left over almost doubles; a debt is carried as it stands. Doubled too, a debt
-    // above about half a year's income would outgrow every income: the club would stay in
-    // crisis for ever, its cap at the floor, unable to sign anyone or release anyone.
-    double finances = f > 0 ? f + game_round(f * 0.995) : f;
+    // Counted once whole and once at 99.5 per cent: money left over almost doubles, and so
+    // does a debt.
+    double finances = f + game_round(f * 0.995);
     const double cat = db.cat_from_team(club);
     if (cat >= 1 && cat <= 15 && cat == std::floor(cat)) {
       double income = kIncome[to_int(cat)];

@@ -5,8 +5,8 @@
 
 namespace tarvolin {
 
-// Later seasons: the budget goes back into the finances, which then almost double (a debt is
-// kept as it is), and the category's yearly income is added (divided by 1.35 in a crisis).
+// Later seasons: the budget goes back into the finances, which then almost double (a debt
+// too), and the category's yearly income is added (divided by 1.35 in a crisis).
 void Nuovi_Soldi(Game& g);
 // 15 per cent of each club's money becomes its transfer budget, the rest its finances; the
 // user's budget news; then Tetto_Salariale.

@@ -43,17 +43,17 @@ TEST_F(Finances, ALaterSeasonsIncomeSplitAndCap) {
   EXPECT_EQ(g.db.grid_new.num(NewCol::rif1, 0), -50);
 }
 
-TEST_F(Finances, MoneyLeftAlmostDoublesADebtStaysAndACrisisCutsTheIncome) {
+TEST_F(Finances, MoneyLeftAndDebtsAlmostDoubleAndACrisisCutsTheIncome) {
   struct Case {
     int club;
     double cat, crisis, finances, budget, after;
   };
   const Case cases[] = {
-      {60, 0, 0, -60000, 10000, -50000},  // no income outside 1..15; the debt is not doubled
+      // No income outside 1..15; a debt almost doubles: -50,000 becomes -99,750.
+      {60, 0, 0, -60000, 10000, -99750},
       {61, 15, 1, 0, 0, 977778},
       {62, 1, 0, 0, 0, 145364},
-      // A debt below a year's income is paid off (doubled it would still be -54,136).
-      {63, 1, 1, -100000, 0, -100000 + 107677},
+      {63, 1, 1, -100000, 0, -100000 - 99500 + 107677},
       {64, 1, 0, 1000, 0, 1000 + 995 + 145364},
   };
   for (const Case& c : cases) {

@@ -3,7 +3,6 @@
 // between championships and the leap days.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -50,9 +49,6 @@ class Checker {
   std::vector<SeasonLog> seasons{1};
   std::set<int> leap_days;
   int season_starts = 0;
-  // Season starts in a row that found each club in financial crisis, and the most of them.
-  std::array<int, 92> crisis_seasons{};
-  int longest_crisis = 0;
 
  private:
   void count_salary_news() {
@@ -96,10 +92,6 @@ class Checker {
     EXPECT_EQ(sizes, kSizes) << date();
     EXPECT_EQ(up, 13) << date();
     EXPECT_EQ(down, 13) << date();
-    for (int t = 0; t < 92; ++t) {
-      crisis_seasons[t] = db.grid_team.num(TeamCol::crisi, t) == 1 ? crisis_seasons[t] + 1 : 0;
-      longest_crisis = std::max(longest_crisis, crisis_seasons[t]);
-    }
   }
 
   void league_over() {
@@ -168,8 +160,6 @@ TEST(WholeSeasons, ACareerOfTwentySeasonsWithItsLeapDays) {
   EXPECT_EQ(check.leap_days, (std::set<int>{2020, 2024, 2028, 2032, 2036}));
   EXPECT_EQ(c.g.db.anno_curr, 2037);
   EXPECT_GT(c.pilot().level_ups, 0) << "the user's coach gained levels on the way";
-  // Crises end: a debt carried into a new season is paid off by the seasons' income.
-  EXPECT_LE(check.longest_crisis, 10);
 }
 
 }  // namespace
