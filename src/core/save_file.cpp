@@ -38,42 +38,51 @@ const SavedKey* find_key(const std::string& name) {
   return nullptr;
 }
 
-bool dates_real(const std::vector<DateParts>& dates, Db& staged) {
+bool dates_real(const std::vector<DateParts>& dates, Db& db) {
   for (const DateParts& d : dates) {
     const SavedKey *day = find_key(d.keys[0]), *month = find_key(d.keys[1]),
                    *year = find_key(d.keys[2]);
     if (!day || !month || !year) return false;
-    if (!real_date(day->number(staged), month->number(staged), year->number(staged))) return false;
+    if (!real_date(day->number(db), month->number(db), year->number(db))) return false;
   }
   return true;
 }
 
-bool table_sound(const SavedTable& layout, const Table& t, const Db& counts) {
+std::string cell_words(const Cell& c) {
+  return c.is_text() ? "the text \"" + c.raw_text().substr(0, 40) + "\""
+                     : format_settings_number(c.raw_number());
+}
+
+std::string at(const SavedTable& layout, int col, int row) {
+  return std::string(layout.key) + " column " + std::to_string(col) + " row " + std::to_string(row);
+}
+
+// The first cell of a table that breaks its column's rule or a date, named; empty when none.
+std::string table_fault(const SavedTable& layout, const Table& t, const Db& counts) {
   for (int c = 0; c < t.width(); ++c) {
     const ValueRule& rule = layout.columns[static_cast<size_t>(c)];
     for (int r = 0; r < t.height(); ++r)
-      if (!cell_allowed(rule, t.at(c, r), counts)) return false;
+      if (!cell_allowed(rule, t.at(c, r), counts))
+        return at(layout, c, r) + " holds " + cell_words(t.at(c, r));
   }
   for (const DateParts& d : layout.dates)
     for (int r = 0; r < t.height(); ++r) {
       const double day = t.at(d.cols[0], r).raw_number(), month = t.at(d.cols[1], r).raw_number(),
                    year = t.at(d.cols[2], r).raw_number();
       if (d.or_none && day == 0 && month == 0 && year == 0) continue;
-      if (!real_date(day, month, year)) return false;
+      if (!real_date(day, month, year)) return at(layout, d.cols[0], r) + " is no real date";
     }
-  return true;
+  return {};
 }
 
-// Reads every key and table into `staged` and checks them, touching nothing else. The counts
-// are checked against their tables first: every other rule that names an id takes its bound
-// from them.
+// Reads every key and table into `staged`, touching nothing else; false when a key the game
+// writes is missing or no number, or a table text cannot be read.
 bool read_slot(const SettingsStore& ini, Db& staged) {
-  const std::vector<SavedKey>& keys = saved_keys();
-  for (const SavedKey& k : keys) {
+  for (const SavedKey& k : saved_keys()) {
     if (!key_in_use(k, staged)) continue;
     if (k.text) {
       std::optional<std::string> v = ini.read_text(kDb, k.key);
-      if (!v || !cell_allowed(k.rule, Cell(*v), staged)) return false;
+      if (!v) return false;
       staged.*k.text = std::move(*v);
     } else {
       std::optional<double> v = ini.read_number(kDb, k.key);
@@ -82,46 +91,77 @@ bool read_slot(const SettingsStore& ini, Db& staged) {
       k.number(staged) = *v / k.factor;
     }
   }
-  const std::vector<SavedTable>& tables = saved_tables();
-  for (const SavedTable& layout : tables) {
+  for (const SavedTable& layout : saved_tables()) {
     std::optional<std::string> text = ini.read_text(kDb, layout.key);
     if (!text) return false;
     std::optional<Table> t = table_from_text(*text);
-    if (!t || t->width() != layout.width) return false;
-    if (layout.fixed_rows >= 0 && t->height() != layout.fixed_rows) return false;
+    if (!t) return false;
     layout.of(staged) = std::move(*t);
   }
-  for (const SavedTable& layout : tables) {
-    if (!layout.count) continue;
-    const double n = staged.*layout.count;
-    if (n != std::floor(n) || n < 0 || n > layout.of(staged).height()) return false;
-  }
-  for (const SavedKey& k : keys)
-    if (key_in_use(k, staged) && !k.text && !value_allowed(k.rule, k.number(staged), staged))
-      return false;
-  if (!dates_real(saved_dates(), staged)) return false;
-  for (const SavedTable& layout : tables)
-    if (!table_sound(layout, layout.of(staged), staged)) return false;
   return true;
 }
 
 }  // namespace
 
+std::string save_fault(Db& db) {
+  const std::vector<SavedTable>& tables = saved_tables();
+  // The tables' shapes and counts first: every other rule that names an id takes its bound
+  // from them.
+  for (const SavedTable& layout : tables) {
+    const Table& t = layout.of(db);
+    if (t.width() != layout.width)
+      return std::string(layout.key) + " is " + std::to_string(t.width()) + " columns wide";
+    if (layout.fixed_rows >= 0 && t.height() != layout.fixed_rows)
+      return std::string(layout.key) + " has " + std::to_string(t.height()) + " rows";
+  }
+  for (const SavedTable& layout : tables) {
+    if (!layout.count) continue;
+    const double n = db.*layout.count;
+    // Every record the game keeps is a row: tables only grow by a record and its count.
+    if (n != layout.of(db).height())
+      return std::string(layout.key) + " counts " + format_settings_number(n) + " of " +
+             std::to_string(layout.of(db).height()) + " rows";
+  }
+  for (const SavedKey& k : saved_keys()) {
+    if (!key_in_use(k, db)) continue;
+    // A disguised value must stay a number once multiplied.
+    const bool kept =
+        k.text ? cell_allowed(k.rule, Cell(db.*k.text), db)
+               : value_allowed(k.rule, k.number(db), db) && std::isfinite(k.number(db) * k.factor);
+    if (!kept)
+      return k.key + " holds " +
+             (k.text ? cell_words(Cell(db.*k.text)) : format_settings_number(k.number(db)));
+  }
+  if (!dates_real(saved_dates(), db)) return "the date is no real day";
+  for (const SavedTable& layout : tables) {
+    std::string fault = table_fault(layout, layout.of(db), db);
+    if (!fault.empty()) return fault;
+  }
+  for (const CrossRule& rule : cross_rules())
+    if (!rule.holds(db)) return rule.what;
+  return {};
+}
+
 FileStatus save_game(Game& g, int room, const std::string& path) {
   Db& db = g.db;
   const std::vector<SavedTable>& tables = saved_tables();
-  std::vector<std::string> texts;
-  texts.reserve(tables.size());
-  for (const SavedTable& layout : tables) {
+  std::vector<std::string> texts(tables.size());
+  for (size_t i = 0; i < tables.size(); ++i) {
+    const SavedTable& layout = tables[i];
     Table& t = layout.of(db);
     if (layout.parked && !t.present()) {
-      std::string& parked = db.*layout.parked;
-      texts.push_back(parked);
-      rebuild_table(t, parked);  // present again; the parked text stays
-    } else {
-      texts.push_back(table_to_text(t));
+      texts[i] = db.*layout.parked;
+      rebuild_table(t, texts[i]);  // present again; the parked text stays
     }
   }
+  // What the loader would refuse never replaces the slot: the career would be lost with it.
+  std::string fault = save_fault(db);
+  if (fault.empty() && !(value_allowed(room_rule(), room, db) && is_saved_room(room)))
+    fault = "the screen " + std::to_string(room) + " cannot be reopened";
+  if (!fault.empty())
+    return FileStatus::failure(FileError::kBadText, path + ": would not load back: " + fault);
+  for (size_t i = 0; i < tables.size(); ++i)
+    if (texts[i].empty()) texts[i] = table_to_text(tables[i].of(db));
 
   SettingsStore ini;
   FileStatus opened = ini.open(path);
@@ -165,7 +205,8 @@ LoadResult load_game(Game& g, const std::string& path,
   Db staged;
   const int screen = to_int(room);
   const bool sound = opened.ok() && value_allowed(room_rule(), room, staged) &&
-                     (!room_exists || room_exists(screen)) && read_slot(ini, staged);
+                     (!room_exists || room_exists(screen)) && read_slot(ini, staged) &&
+                     save_fault(staged).empty();
   if (!sound) {
     show_system_message(g, text3(db, "The saved game is damaged and cannot be loaded.",
                                  "Il salvataggio è danneggiato e non può essere caricato.",

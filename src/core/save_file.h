@@ -13,9 +13,15 @@
 namespace tarvolin {
 
 // Writes the slot. A file that cannot be written, or anything but a regular
-// file at the slot's name, is reported, and the old slot stays whole. Changes
-// no field; parked tables are present again afterwards.
+// file at the slot's name, is reported, and the old slot stays whole; so is a
+// state the loader would refuse (save_fault) or a screen it cannot reopen
+// (kBadText). Changes no field; parked tables are present again afterwards.
 FileStatus save_game(Game& g, int room, const std::string& path = "save.ini");
+
+// What would keep this state from loading once saved: empty when every saved key and table
+// keeps its rule and the rules across tables hold, else the first fault, in words. Loading
+// checks a save by it and saving checks the career before it writes.
+std::string save_fault(Db& db);
 
 struct LoadResult {
   enum class Kind { no_save, damaged, loaded };

@@ -123,6 +123,8 @@ ValueRule amount() { return real(0, kMaxMoney); }          // prices, salaries, 
 ValueRule tally() { return whole(0, kMaxTally); }
 ValueRule days_left() { return whole(-kMaxTally, kMaxTally); }
 ValueRule skill() { return real(0, 100); }
+// The user's coach's skills rise past 100 at every level-up and with the shop's points.
+ValueRule coach_skill() { return real(0, kMaxTally); }
 ValueRule row_id() { return whole(0, kMaxStoredRows - 1); }  // a row's own id, read by nothing
 ValueRule zero() { return whole(0, 0); }                     // a spare column
 ValueRule club_or_none() { return ids(IdsOf::team).or_value(kNoClub); }
@@ -201,8 +203,9 @@ ValueRule selection_slot(int k) {
 std::vector<SavedKey> make_keys() {
   using W = SavedKey::When;
   std::vector<SavedKey> k = {
-      disguised("current_page", whole(0, kMaxMoney), &Db::dmds),
-      disguised("current_room1", whole(0, kMaxMoney), &Db::soldi),
+      // Any amount that stays a number once disguised.
+      disguised("current_page", whole(0, kMaxMoney / kDisguiseFactor), &Db::dmds),
+      disguised("current_room1", whole(0, kMaxMoney / kDisguiseFactor), &Db::soldi),
       field("lang", whole(0, 2), &Db::language),
       // +0.01 a few times a season, and per title without limit.
       disguised("current_adv", real(0, 100), &Db::PENALIZ),
@@ -212,8 +215,8 @@ std::vector<SavedKey> make_keys() {
       // The coach form cuts the names to 18 characters.
       text_field("coachname", text(18), &Db::coachname),
       text_field("coachsurname", text(18), &Db::coachsurname),
-      // Typed digits; the form keeps at most three.
-      field("coachage", whole(0, 999), &Db::coachage),
+      // Typed digits, held by the form to at most kMaxCoachAge; nothing changes it later.
+      field("coachage", whole(0, kMaxCoachAge), &Db::coachage),
       // One of the form's 13 faces, or none before the form.
       field("coachface", whole(94, 106).or_value(0), &Db::coachface),
       field("idallenatore", ids(IdsOf::coach), &Db::id_allenatore),
@@ -343,9 +346,10 @@ std::vector<SavedTable> make_tables() {
                       {T::crisi, flag()},
                       {T::fama, whole(0, 20)},
                       {T::obb, whole(0, 5)},
-                      // 1..10, 1.99 marking a coach at risk; a loss of trust may take it below
-                      // the line of dismissal until the next board review.
-                      {T::fiducia, real(-10, 10)},
+                      // 1..10, 1.99 marking a coach at risk, and what the steps of one point
+                      // make of it: a cup won adds one while below 10 (9.99 becomes 10.99), a
+                      // crisis takes one with no floor until the board acts on it.
+                      {T::fiducia, real(-kMaxTally, std::nextafter(11.0, 0.0))},
                       {T::cat, whole(0, Db::tot_cat - 1)},
                       {T::playoff, competition().or_value(0)},
                       {T::ptiplayoff, tally()},
@@ -371,14 +375,14 @@ std::vector<SavedTable> make_tables() {
                        {C::team, club_or_none()},
                        {C::ingaggio_voluto, amount()},
                        {C::stip, amount()},
-                       {C::ab, skill()},
-                       {C::att, skill()},
-                       {C::dif, skill()},
-                       {C::lg, skill()},
-                       {C::lv, skill()},
-                       {C::mercato, skill()},
+                       {C::ab, coach_skill()},
+                       {C::att, coach_skill()},
+                       {C::dif, coach_skill()},
+                       {C::lg, coach_skill()},
+                       {C::lv, coach_skill()},
+                       {C::mercato, coach_skill()},
                        {C::level, tally()},
-                       {C::esperienza, tally()},
+                       {C::esperienza, whole(0, kMaxExperience)},
                        {C::ranking_pos, whole(-1, kMaxStoredRows)},
                    }),
                    {}};
@@ -580,6 +584,100 @@ const std::vector<DateParts>& saved_dates() {
 const std::vector<SavedTable>& saved_tables() {
   static const std::vector<SavedTable> tables = make_tables();
   return tables;
+}
+
+namespace {
+
+// The pyramid: two First Division groups of 14 clubs, then four leagues of 16.
+constexpr std::array<int, 6> kClubsIn = {14, 14, 16, 16, 16, 16};
+// What a season's playoffs and playouts decide in each championship: the clubs they promote
+// (League A: the champion) and the clubs they relegate. The 1 July season start adds the rights
+// the final places give and moves the clubs; with any other number a championship would end up
+// with a club too many or too few.
+constexpr std::array<int, 6> kPlayoffRights = {1, 1, 2, 2, 2, 1};
+constexpr std::array<int, 6> kPlayoutRights = {0, 0, 1, 2, 2, 2};
+constexpr double kFirstPlayoff = 501, kFirstPlayout = 508, kLastSeries = 513;
+constexpr int kLeagueA = 5;
+
+int championship_of(const Db& db, int club) {
+  const double c = db.grid_team.num(TeamCol::champ, club);
+  return c >= 0 && c < 6 ? to_int(c) : -1;  // the cell rules keep it 0..5
+}
+
+bool championships_full(const Db& db) {
+  std::array<int, 6> clubs{};
+  for (int t = 0; t < db.grid_team.height(); ++t)
+    if (const int c = championship_of(db, t); c >= 0) ++clubs[static_cast<size_t>(c)];
+  for (int c = 0; c < 6; ++c)
+    if (db.grid_champ.num(ChampCol::max_team, c) != kClubsIn[static_cast<size_t>(c)]) return false;
+  return clubs == kClubsIn;
+}
+
+// Employed, he and his club name each other; dismissed and waiting for an offer, neither names
+// the other (a club in debt that fires him still names him until he takes the offer, and so does
+// he).
+bool user_coach_and_club_agree(const Db& db) {
+  const int club = row_of(db.squadra_id), coach = row_of(db.id_allenatore);
+  const double his_club = db.grid_coach.num(CoachCol::team, coach);
+  const double its_coach = db.grid_team.num(TeamCol::coach, club);
+  if (his_club == club && its_coach == coach) return true;
+  return his_club == kNoClub && its_coach == kNoClub;
+}
+
+// The codes a club may hold: its own championship's playoff and playout, and the cups it
+// plays: the summer cup, and the winter cup of its two leagues.
+bool code_fits(double code, int champ) {
+  if (code == 0 || code == 1000) return true;
+  if (code == kFirstPlayoff + champ) return true;
+  if (champ >= 2 && code == kFirstPlayout + champ) return true;
+  return code == 1003 - champ / 2;  // Inferno Cup for the groups .. Paradiso Cup for B and A
+}
+
+// Rights exist only from the playoffs' start on 1 May to the season start of 1 July, and only
+// on clubs whose series is decided. Meanwhile the rights given and the series still to be
+// decided make up what the phase gives each championship: every series yields one right (League
+// A's title bracket one in all), so a right too many or too few would move a club too many.
+bool rights_and_codes_agree(const Db& db) {
+  const bool phase = db.mese_curr == 5 || db.mese_curr == 6;
+  std::array<int, 6> in_playoffs{}, in_playouts{}, promoted{}, relegated{};
+  for (int t = 0; t < db.grid_team.height(); ++t) {
+    const int c = championship_of(db, t);
+    const double code = db.grid_team.num(TeamCol::playoff, t);
+    const double right = db.grid_team.num(TeamCol::diritto, t);
+    if (c < 0 || !code_fits(code, c)) return false;
+    const bool in_series = code >= kFirstPlayoff && code <= kLastSeries;
+    if (in_series && !phase) return false;
+    if (right != 0 && (in_series || !phase)) return false;
+    const size_t i = static_cast<size_t>(c);
+    if (code == kFirstPlayoff + c) ++in_playoffs[i];
+    if (code == kFirstPlayout + c) ++in_playouts[i];
+    if (right == 1) ++promoted[i];
+    if (right == 2) ++relegated[i];
+  }
+  if (!phase) return true;
+  for (size_t c = 0; c < 6; ++c) {
+    // Two clubs to a series still open; League A's bracket keeps its winners in it.
+    if ((c != kLeagueA && in_playoffs[c] % 2 != 0) || in_playouts[c] % 2 != 0) return false;
+    const int open = c == kLeagueA ? (in_playoffs[c] > 0 ? 1 : 0) : in_playoffs[c] / 2;
+    if (promoted[c] + open != kPlayoffRights[c]) return false;
+    if (relegated[c] + in_playouts[c] / 2 != kPlayoutRights[c]) return false;
+  }
+  return true;
+}
+
+std::vector<CrossRule> make_cross_rules() {
+  return {
+      {"a championship does not hold its number of clubs", championships_full},
+      {"the user's coach and his club do not name each other", user_coach_and_club_agree},
+      {"the season-end rights do not agree with the playoffs and playouts", rights_and_codes_agree},
+  };
+}
+
+}  // namespace
+
+const std::vector<CrossRule>& cross_rules() {
+  static const std::vector<CrossRule> rules = make_cross_rules();
+  return rules;
 }
 
 ValueRule room_rule() { return whole(1, 1000000); }

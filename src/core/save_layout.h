@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,16 @@ constexpr double kDisguiseFactor = 4096;
 constexpr double kFirstYear = Db::anno_partenza;
 constexpr double kLastYear = 9999;
 // Bounds of whole numbers the game only ever counts up in small steps (points,
-// statistics, levels, days), and of money in Denarius.
-constexpr double kMaxTally = 10000000;
-constexpr double kMaxMoney = 1e15;
+// statistics, levels, days): a season adds a few thousand at most.
+constexpr double kMaxTally = 1e9;
+// Money has no bound of its own: left over at a season's end it almost doubles, and so does a
+// debt. Any finite amount.
+constexpr double kMaxMoney = std::numeric_limits<double>::max();
+// Experience turns into a level at every call of the daily tick once it reaches 50, and a day
+// adds a few tens at most; a saved coach far above that would level up for ever.
+constexpr double kMaxExperience = 10000;
+// The coach form keeps the typed age whole; it holds it to this.
+constexpr double kMaxCoachAge = 999;
 // Ids a record that may since have left its table still names (an old offer, a
 // news link, a screen's last selection): below the no-player sentinel 999999.
 constexpr double kMaxPlayerId = 999998;
@@ -112,6 +120,13 @@ struct SavedTable {
 
 // The twelve saved tables in the order they are written and replaced.
 const std::vector<SavedTable>& saved_tables();
+
+// A rule across tables that the season's routines rely on and no single cell shows.
+struct CrossRule {
+  const char* what;  // the rule, in words: what a broken save is told by
+  bool (*holds)(const Db&);
+};
+const std::vector<CrossRule>& cross_rules();
 
 // The screen number under "save"/"room".
 ValueRule room_rule();

@@ -55,6 +55,8 @@ class ScreenSeam {
   // Puts up a reward card that carries the reward to its balance; false when there is no
   // screen to show it on (the reward then waits in Game::reward_cards).
   virtual bool put_up_reward_card(Game&, const RewardCard&) { return false; }
+  // Credits the amount of every card put up that has not yet credited it; the cards go on.
+  virtual void settle_reward_cards(Game&) {}
 
   // The job-offer dialog: opens it, in place of one that stands (never two at once); its taps
   // call take_offer / close_offer and it closes itself. The one standing, or none.

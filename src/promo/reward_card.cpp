@@ -38,4 +38,10 @@ void credit_reward(Game& g, const RewardCard& card) {
   }
 }
 
+void settle_rewards(Game& g) {
+  for (const RewardCard& card : g.reward_cards) credit_reward(g, card);
+  g.reward_cards.clear();
+  if (g.screens) g.screens->settle_reward_cards(g);
+}
+
 }  // namespace tarvolin

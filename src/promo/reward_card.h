@@ -24,4 +24,9 @@ void Aggiungi(Game& g, double amount, int kind);
 // Adds a card's amount to its balance: the end of the card's life.
 void credit_reward(Game& g, const RewardCard& card);
 
+// Credits every reward still on its way, before a save: the cards waiting in
+// Game::reward_cards, and those the screens show, which still fly and flash but credit nothing
+// more. A day's rewards are then in the save, once.
+void settle_rewards(Game& g);
+
 }  // namespace tarvolin

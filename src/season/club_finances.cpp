@@ -1,6 +1,8 @@
 #include "season/club_finances.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/money.h"
@@ -135,22 +137,29 @@ void file_cap_news(Game& g, int club) {
   news_today(g, std::move(title), std::move(body), club_coach_link(db, club), club);
 }
 
+// Almost doubled every season, money would pass the largest number after about a thousand of
+// them and stop being a number: it stays at the largest amount instead.
+double finite_money(double x) {
+  constexpr double kMost = std::numeric_limits<double>::max();
+  return std::isnan(x) ? x : std::clamp(x, -kMost, kMost);
+}
+
 }  // namespace
 
 void Nuovi_Soldi(Game& g) {
   Db& db = g.db;
   TeamTable& t = db.grid_team;
   for (int club = 0; club < count_of(db.tot_team); ++club) {
-    const double f = db.finanze_from_team(club) + db.budget_from_team(club);
+    const double f = finite_money(db.finanze_from_team(club) + db.budget_from_team(club));
     t.set(TeamCol::budget, club, 0.0);
     // Counted once whole and once at 99.5 per cent: money left over almost doubles, and so
     // does a debt.
-    double finances = f + game_round(f * 0.995);
+    double finances = finite_money(f + game_round(f * 0.995));
     const double cat = db.cat_from_team(club);
     if (cat >= 1 && cat <= 15 && cat == std::floor(cat)) {
       double income = kIncome[to_int(cat)];
       if (t.num(TeamCol::crisi, club) == 1) income /= 1.35;
-      finances += game_round(income);
+      finances = finite_money(finances + game_round(income));
     }
     t.set(TeamCol::finanze, club, finances);
   }

@@ -152,6 +152,7 @@ bool sponsor_gate(Game& g) {
 void autosave(Game& g) {
   Room room = current_room(g);
   if (!is_saved_room(room)) room = kRoomHub;  // the tick runs with the hub showing
+  settle_rewards(g);                          // the day's rewards belong in the day's save
   if (save_game(g, room).ok()) return;
   const Db& db = g.db;
   message_box(g, by_language(db, "The game could not be saved.",

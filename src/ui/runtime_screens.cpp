@@ -51,6 +51,10 @@ bool RuntimeScreens::put_up_reward_card(Game& g, const RewardCard& card) {
   rt_.create<reward_toast>(g, card);
   return true;
 }
+
+void RuntimeScreens::settle_reward_cards(Game&) {
+  for (reward_toast* t : rt_.find_all<reward_toast>()) t->settle();
+}
 void RuntimeScreens::open_box_score(Game& g) { open_boxscore(rt_, g); }
 
 void RuntimeScreens::restart_program(Game&) { rt_.request_restart(); }

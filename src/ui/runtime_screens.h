@@ -25,6 +25,7 @@ class RuntimeScreens : public ScreenSeam {
   void shirt_offer(Game& g) override;
   void remove_house_advert(Game& g) override;
   bool put_up_reward_card(Game& g, const RewardCard& card) override;
+  void settle_reward_cards(Game& g) override;
   void open_box_score(Game& g) override;
   void restart_program(Game& g) override;
   void open_new_team_offer(Game& g, const NewTeamOffer& offer) override;

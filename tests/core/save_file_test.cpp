@@ -14,6 +14,7 @@
 #include "core/table_text.h"
 #include "platform/settings_store.h"
 #include "real_career.h"
+#include "save_edits.h"
 #include "test_support.h"
 
 namespace tarvolin {
@@ -22,6 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::bytes_of;
 using testing::put_bytes;
+using testing::table_in;
+using testing::value_of;
+using testing::with_cell;
+using testing::with_key;
+using testing::with_table;
 
 constexpr const char* kDamaged = "The saved game is damaged and cannot be loaded.";
 
@@ -47,45 +53,6 @@ struct RealSave {
 const RealSave& real_save() {
   static const RealSave save;  // made once, its folder removed when the program ends
   return save;
-}
-
-// The file text with one key's value replaced, or its line removed.
-std::string with_key(const std::string& file, const std::string& key,
-                     const std::optional<std::string>& value) {
-  const std::string head = "\n" + key + " = ";
-  const size_t at = file.find(head);
-  EXPECT_NE(at, std::string::npos) << key;
-  if (at == std::string::npos) return file;
-  const size_t end = file.find('\n', at + head.size());
-  if (!value) return file.substr(0, at) + file.substr(end);
-  return file.substr(0, at + head.size()) + *value + file.substr(end);
-}
-
-std::string value_of(const std::string& file, const std::string& key) {
-  const std::string head = "\n" + key + " = ";
-  const size_t at = file.find(head) + head.size();
-  return unescape_settings_text(file.substr(at, file.find('\n', at) - at));
-}
-
-Table table_in(const std::string& file, const std::string& key) {
-  std::optional<Table> t = table_from_text(value_of(file, key));
-  EXPECT_TRUE(t) << key;
-  return t ? *t : Table();
-}
-
-std::string with_table(const std::string& file, const std::string& key, const Table& t) {
-  return with_key(file, key, escape_settings_text(table_to_text(t)));
-}
-
-std::string with_cell(const std::string& file, const std::string& key, Table t, int col, int row,
-                      const Cell& cell) {
-  t.set(col, row, cell);
-  return with_table(file, key, t);
-}
-
-std::string with_cell(const std::string& file, const std::string& key, int col, int row,
-                      const Cell& cell) {
-  return with_cell(file, key, table_in(file, key), col, row, cell);
 }
 
 // A refused load leaves the career in memory as it was and shows the damaged-save message.
@@ -165,6 +132,8 @@ std::vector<Cell> refused_cells(const ValueRule& rule, const Db& counts, bool hu
   } else {
     out.emplace_back(std::string(number(spans.front().first)));  // the right number as a text
   }
+  // Past a bound of the size of the largest numbers, no double lies just outside it.
+  std::erase_if(out, [&](const Cell& c) { return cell_allowed(rule, c, counts); });
   return out;
 }
 
@@ -228,14 +197,17 @@ TEST_P(DamagedSaves, AreRefusedWholeAndTheCareerStays) {
       }
     }
     if (part == "more_keys") {
-      // A count beyond the rows of its table.
+      // A count beyond the rows of its table, or short of them.
       Db probe = counts;
       for (const SavedTable& t : saved_tables()) {
         if (!t.count) continue;
+        const int rows = table_in(good, t.key).height();
         for (const SavedKey& k : saved_keys())
           if (k.number && &k.number(probe) == &(probe.*t.count))
-            refused(with_key(good, k.key, number(table_in(good, t.key).height() + 1)),
-                    k.key + " beyond " + t.key);
+            for (int n : {rows + 1, rows - 1})
+              refused(
+                  with_key(good, k.key, number(n)),
+                  k.key + " = " + number(n) + " for " + std::to_string(rows) + " rows of " + t.key);
       }
       for (const char* room : {"", "0x", "-3", "2.5", "99", "1e300"})
         refused(with_key(good, "room", std::string(room)), std::string("room ") + room);
@@ -399,16 +371,23 @@ TEST_F(SaveFile, NoSlotWhenTheFileOrTheRoomIsMissing) {
   fresh.db.language = 1;
   EXPECT_EQ(load_game(fresh, file()).kind, LoadResult::Kind::no_save);
   EXPECT_EQ(messages.messages().back(), "Nessun salvataggio trovato");
-  ASSERT_TRUE(save_game(g, 0, file()).ok());  // room 0: no saved game
+  ASSERT_TRUE(save_game(g, kRoomHub, file()).ok());
+  const std::string saved = bytes_of(file());
+  put_bytes(file(), with_key(saved, "room", "0"));  // room 0: no saved game
   Db before = fresh.db;
   EXPECT_EQ(load_game(fresh, file()).kind, LoadResult::Kind::no_save);
   EXPECT_TRUE(fresh.db == before);
-  put_bytes(file(), with_key(bytes_of(file()), "room", std::nullopt));
+  put_bytes(file(), with_key(saved, "room", std::nullopt));
   EXPECT_EQ(load_game(fresh, file()).kind, LoadResult::Kind::no_save);
-  // A screen the saved game cannot reopen.
-  ASSERT_TRUE(save_game(g, kRoomTeamChoice, file()).ok());
+  // A screen the saved game cannot reopen is refused by loading, and never written.
+  put_bytes(file(), with_key(saved, "room", number(kRoomTeamChoice)));
   EXPECT_EQ(load_game(fresh, file()).kind, LoadResult::Kind::damaged);
   EXPECT_TRUE(fresh.db == before);
+  put_bytes(file(), saved);
+  for (int room : {0, static_cast<int>(kRoomTeamChoice)}) {
+    EXPECT_EQ(save_game(g, room, file()).error, FileError::kBadText) << room;
+    EXPECT_EQ(bytes_of(file()), saved) << room;
+  }
 }
 
 TEST_F(SaveFile, AFailedWriteIsReportedAndTheOldSlotStays) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/game.h"
@@ -30,6 +31,7 @@ inline void new_career(Game& g, uint64_t seed, int club) {
 struct RecordingScreens : ScreenSeam {
   std::vector<Room> rooms;   // every go_to, in order
   std::vector<int> runners;  // the fixture of every runner asked for
+  std::vector<std::string> messages;  // every message dialog's text
   int ticks_armed = 0, box_scores = 0, adverts = 0, shirt_offers = 0;
   Room room = kRoomHub;
   bool runner_up = false;
@@ -46,6 +48,9 @@ struct RecordingScreens : ScreenSeam {
   bool off_screen_runner_exists(const Game&) const override { return runner_up; }
   void arm_daily_tick(Game&) override { ++ticks_armed; }
   void open_box_score(Game&) override { ++box_scores; }
+  void message_box(Game&, std::string_view text, std::string_view, double, double) override {
+    messages.emplace_back(text);
+  }
   void house_advert(Game&, int) override { ++adverts; }
   void shirt_offer(Game&) override { ++shirt_offers; }
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "world_fixture.h"
 
 namespace tarvolin {
@@ -55,6 +57,9 @@ TEST_F(Finances, MoneyLeftAndDebtsAlmostDoubleAndACrisisCutsTheIncome) {
       {62, 1, 0, 0, 0, 145364},
       {63, 1, 1, -100000, 0, -100000 - 99500 + 107677},
       {64, 1, 0, 1000, 0, 1000 + 995 + 145364},
+      // A thousand seasons of doubling: money stays the largest number, never infinite.
+      {65, 1, 0, 1e308, 0, std::numeric_limits<double>::max()},
+      {66, 1, 0, -1e308, 0, -std::numeric_limits<double>::max()},
   };
   for (const Case& c : cases) {
     g.db.grid_team.set(TeamCol::cat, c.club, c.cat);

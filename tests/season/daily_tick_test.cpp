@@ -228,6 +228,30 @@ TEST_F(Tick, SalariesOnTheTenthAndTheAutosaveHoldsTheNewDate) {
   EXPECT_EQ(loaded.db.mese_curr, 9);
 }
 
+TEST_F(Tick, TheAutosaveHoldsTheDaysRewardsAndNeverWritesWhatWouldNotLoad) {
+  set_date(9, 9, 2017);
+  g.db.autosave = 1;
+  const double diamonds = g.db.dmds;
+  Aggiungi(g, 5, kRewardDiamonds);  // a card still on its way at the day's end
+  Giorno_Avanti(g);
+  ASSERT_EQ(g.db.giorno_curr, 10);
+  EXPECT_TRUE(g.reward_cards.empty());
+  EXPECT_EQ(g.db.dmds, diamonds + 5);
+  Game loaded;
+  ASSERT_EQ(load_game(loaded, "save.ini").kind, LoadResult::Kind::loaded);
+  EXPECT_EQ(loaded.db.dmds, diamonds + 5);
+
+  // A state the loader would refuse: the old slot stays as it was and the user is told.
+  const std::string slot = testing::bytes_of("save.ini");
+  g.db.grid_team.set(TeamCol::champ, 0, 4.0);
+  screens.messages.clear();
+  Giorno_Avanti(g);
+  ASSERT_EQ(g.db.giorno_curr, 11);
+  EXPECT_EQ(testing::bytes_of("save.ini"), slot);
+  ASSERT_EQ(screens.messages.size(), 1u);
+  EXPECT_EQ(screens.messages[0], "The game could not be saved.");
+}
+
 TEST_F(Tick, TheSeasonStartRunsBeforeTheRatingsAndTheJulyFreeAgent) {
   set_date(30, 6, 2018);
   g.db.grid_match.create(0);  // the season's fixtures are long played

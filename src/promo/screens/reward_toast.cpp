@@ -49,8 +49,14 @@ void reward_toast::head_for(float tx, float ty, float speed) {
   speed_ = speed;
 }
 
-void reward_toast::credit() {
+void reward_toast::settle() {
+  if (settled_) return;
   credit_reward(g_, card_);
+  settled_ = true;
+}
+
+void reward_toast::credit() {
+  settle();
   if (card_.cosa == kRewardExperience)
     if (hub_menu* hub = runtime().find<hub_menu>())
       hub->esperienza_curr =
@@ -121,11 +127,10 @@ void reward_toast::draw(Canvas& c) {
 
 void land_reward_cards(Runtime& rt, Game& g) {
   for (reward_toast* t : rt.find_all<reward_toast>()) {
-    credit_reward(g, t->card());
+    t->settle();
     t->destroy();
   }
-  for (const RewardCard& card : g.reward_cards) credit_reward(g, card);
-  g.reward_cards.clear();
+  settle_rewards(g);
   if (hub_menu* hub = rt.find<hub_menu>())
     hub->esperienza_curr = g.db.grid_coach.num(CoachCol::esperienza, row_of(g.db.id_allenatore));
 }

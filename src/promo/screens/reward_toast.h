@@ -25,6 +25,9 @@ class reward_toast : public Object {
   reward_toast(Game& g, RewardCard card);
 
   const RewardCard& card() const { return card_; }
+  // Credits the amount now, unless done already; the card goes on and credits nothing more.
+  void settle();
+  bool settled() const { return settled_; }
   int animazione = 0;  // 0 while the card is drawn, 1 in the final flash
 
   // The kind held in 0..2, and its numbers: start and heading heights, re-check period.
@@ -52,6 +55,7 @@ class reward_toast : public Object {
   RewardCard card_;
   float x_ = kStartX, y_ = 0;
   float dx_ = 0, dy_ = 0, speed_ = 0;
+  bool settled_ = false;
 };
 
 // Lands every card on its way at once, as if each had flown: for whoever plays the user

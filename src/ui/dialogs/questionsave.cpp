@@ -43,6 +43,7 @@ void questionsave::on_choice(int area) {
   Runtime& rt = runtime();
   switch (area) {
     case kLeft: {
+      settle_rewards(g_);  // rewards still flying are saved as credited
       const FileStatus s = save_game(g_, rt.current_room(), save_path);
       open_message(rt, g_, pick(s.ok() ? kSaved : kNotSaved, g_.db.language));
       close();

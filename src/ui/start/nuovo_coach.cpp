@@ -1,6 +1,9 @@
 #include "ui/start/nuovo_coach.h"
 
+#include <algorithm>
+
 #include "core/rooms.h"
+#include "core/save_layout.h"
 #include "platform/runtime.h"
 #include "ui/art/backdrops.h"
 #include "ui/art/frames.h"
@@ -67,7 +70,9 @@ CoachEntries coach_entries(std::string_view surname, std::string_view name, std:
   e.name = first_characters(name, kNameLength);
   if (e.surname.empty()) e.surname = kDefaultSurname;
   if (e.name.empty()) e.name = kDefaultName;
-  e.age = static_cast<double>(typed_number(age, static_cast<int64_t>(kDefaultAge)));
+  // No range is asked of the age, but it must save: held to what the save keeps.
+  e.age = std::min(static_cast<double>(typed_number(age, static_cast<int64_t>(kDefaultAge))),
+                   kMaxCoachAge);
   return e;
 }
 

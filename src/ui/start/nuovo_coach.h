@@ -45,8 +45,8 @@ class nuovo_coach : public Object {
 };
 
 // What OK stores of the three fields: names cut to their first 18 characters and nothing else
-// changed, the age reduced to its digits and read with no range, the empty fields defaulted
-// ("Shfiga-Shfiga", "Edit", 40).
+// changed, the age reduced to its digits and read with no range but the save's (at most
+// kMaxCoachAge), the empty fields defaulted ("Shfiga-Shfiga", "Edit", 40).
 struct CoachEntries {
   std::string surname, name;
   double age = 40;

@@ -8,6 +8,8 @@
 
 #include "core/save_file.h"
 #include "promo/rating_counter.h"
+#include "promo/screens/reward_toast.h"
+#include "test_support.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/questionsave.h"
@@ -209,6 +211,33 @@ TEST_F(SaveOrExitTest, ASaveThatFailsSaysTheGameWasNotSaved) {
   open_save()->save_path = d.file("no/such/folder/save.ini");
   d.tap(kLeftX, kButtonY);
   EXPECT_NE(messages().back()->text.find("NON SALVATA"), std::string::npos);
+}
+
+TEST_F(SaveOrExitTest, SaveHoldsARewardStillFlyingOnce) {
+  land_reward_cards(d.rt, d.g);  // the career start's
+  const double diamonds = d.g.db.dmds;
+  Aggiungi(d.g, 7, kRewardDiamonds);
+  ASSERT_EQ(d.rt.count<reward_toast>(), 1);
+  open_save();
+  d.tap(kLeftX, kButtonY);
+  EXPECT_EQ(d.g.db.dmds, diamonds + 7);
+  EXPECT_EQ(d.rt.count<reward_toast>(), 1) << "the card still flies";
+  land_reward_cards(d.rt, d.g);  // its flight ends: nothing more to credit
+  EXPECT_EQ(d.g.db.dmds, diamonds + 7);
+  Game other;
+  ASSERT_EQ(load_game(other, d.file("save.ini"), is_saved_room).kind, LoadResult::Kind::loaded);
+  EXPECT_EQ(other.db.dmds, diamonds + 7);
+}
+
+TEST_F(SaveOrExitTest, AStateThatWouldNotLoadIsNotSavedAndTheOldSlotStays) {
+  open_save();
+  d.tap(kLeftX, kButtonY);
+  const std::string slot = testing::bytes_of(d.file("save.ini"));
+  d.g.db.tot_news += 1;  // a count with no row behind it
+  open_save();
+  d.tap(kLeftX, kButtonY);
+  EXPECT_NE(messages().back()->text.find("GAME NOT SAVED"), std::string::npos);
+  EXPECT_EQ(testing::bytes_of(d.file("save.ini")), slot);
 }
 
 TEST_F(SaveOrExitTest, BackToMenuRestartsAndSavesNothing) {

@@ -32,6 +32,10 @@ TEST(CoachEntries, NamesCutTo18CharactersAgeToItsDigitsEmptyFieldsDefaulted) {
       {"Rossi", "Aldo", "0", "Rossi", "Aldo", 0},
       {"Rossi", "Aldo", "150", "Rossi", "Aldo", 150},
       {"Rossi", "Aldo", " 0 7 ", "Rossi", "Aldo", 7},
+      // Held to what a save keeps, so the career can be saved and continued.
+      {"Rossi", "Aldo", "999", "Rossi", "Aldo", 999},
+      {"Rossi", "Aldo", "1000", "Rossi", "Aldo", 999},
+      {"Rossi", "Aldo", std::string(40, '9'), "Rossi", "Aldo", 999},
       // Characters, not bytes: a cut never splits one.
       {"ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ", "£", "", "ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ", "£", 40},
       {" ", "\\#1", "", " ", "\\#1", 40},
@@ -42,8 +46,6 @@ TEST(CoachEntries, NamesCutTo18CharactersAgeToItsDigitsEmptyFieldsDefaulted) {
     EXPECT_EQ(e.name, c.want_name) << c.name;
     EXPECT_EQ(e.age, c.want_age) << c.age;
   }
-  // A digit string too long for any count stays a number: the largest one.
-  EXPECT_GT(coach_entries("", "", std::string(40, '9')).age, 9e18);
 }
 
 class NuovoCoachTest : public ::testing::Test {
