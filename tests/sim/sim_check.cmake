@@ -57,9 +57,54 @@ if(rc EQUAL 0)
   message(FATAL_ERROR "an answer to the offers other than accept or refuse must be refused")
 endif()
 
-execute_process(COMMAND "${SIM}" --seed 1
+# Bad arguments: the usage and exit status 64, nothing played.
+function(expect_usage)
+  execute_process(COMMAND "${SIM}" ${ARGN}
+    WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 64 OR NOT err MATCHES "^usage: tarvolin-sim")
+    message(FATAL_ERROR "'${ARGN}' must be refused with the usage and 64: exit ${rc}\n${err}")
+  endif()
+endfunction()
+expect_usage(--seed 1)
+expect_usage(--seed -5 --club 20)
+expect_usage(--seed 18446744073709551616 --club 20)
+expect_usage(--seed 7x --club 20)
+expect_usage(--seed 7 --club " 20")
+expect_usage(--seed 7 --club "20 ")
+expect_usage(--seed 7 --club 92)
+expect_usage(--seed 7 --club -1)
+expect_usage(--seed 7 --club 20 --days -1)
+expect_usage(--seed 7 --club 20 --days 99999999999999999999)
+expect_usage(--seed 7 --club 20 --seasons +3)
+expect_usage(--seed 7 --club 20 --days)
+# Empty words, which a list would drop.
+foreach(empty_at seed save load)
+  if(empty_at STREQUAL seed)
+    execute_process(COMMAND "${SIM}" --seed "" --club 20 WORKING_DIRECTORY "${DIR}"
+      RESULT_VARIABLE rc ERROR_VARIABLE err)
+  elseif(empty_at STREQUAL save)
+    execute_process(COMMAND "${SIM}" --seed 7 --club 20 --save "" WORKING_DIRECTORY "${DIR}"
+      RESULT_VARIABLE rc ERROR_VARIABLE err)
+  else()
+    execute_process(COMMAND "${SIM}" --load "" WORKING_DIRECTORY "${DIR}"
+      RESULT_VARIABLE rc ERROR_VARIABLE err)
+  endif()
+  if(NOT rc EQUAL 64 OR NOT err MATCHES "^usage: tarvolin-sim")
+    message(FATAL_ERROR "an empty ${empty_at} must be refused with the usage and 64: exit ${rc}\n${err}")
+  endif()
+endforeach()
+execute_process(COMMAND "${SIM}" --seed 18446744073709551615 --coach Aldo Verdi --club 91 --days 0
   WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(rc EQUAL 0)
-  message(FATAL_ERROR "a call without a club or a save must be refused")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the largest seed and the last club: exit ${rc}\n${err}")
+endif()
+
+# The program start's messages reach the terminal: a folder where a name list goes says so.
+file(MAKE_DIRECTORY "${DIR}/folder-names")
+file(MAKE_DIRECTORY "${DIR}/folder-names/names.txt")
+execute_process(COMMAND "${SIM}" --seed 7 --coach Aldo Verdi --club 20 --days 1
+  WORKING_DIRECTORY "${DIR}/folder-names" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "names.txt")
+  message(FATAL_ERROR "a names.txt that is a folder: exit ${rc}\n${out}\n${err}")
 endif()
 file(REMOVE_RECURSE "${DIR}")

@@ -106,7 +106,8 @@ void Autopilot::answer(Game& g) {
   }
 }
 
-Career::Career(uint64_t seed) {
+Career::Career(uint64_t seed, SystemServices* sys) {
+  g.sys = sys;
   g.rng.set_fixed_seed(seed);
   rt_.set_drawing(false);
   g.screens = &pilot_;

@@ -77,7 +77,8 @@ class Autopilot : public RuntimeScreens {
 
 class Career {
  public:
-  explicit Career(uint64_t seed);
+  // `sys`, when given, hears the program start's messages too.
+  explicit Career(uint64_t seed, SystemServices* sys = nullptr);
   Career(const Career&) = delete;
   Career& operator=(const Career&) = delete;
 

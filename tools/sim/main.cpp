@@ -2,6 +2,7 @@
 // coach name and a club, or a saved one through the game's own loading; then
 // days or whole seasons of play through the daily tick, an autopilot answering
 // for the user; then, when asked, the slot written and a summary printed.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -39,10 +40,16 @@ void usage() {
                "                    [--offers accept|refuse]\n";
 }
 
-std::optional<long> whole_number(const char* s, long lo, long hi) {
-  char* end = nullptr;
-  long v = std::strtol(s, &end, 10);
-  if (!end || *end != '\0' || v < lo || v > hi) return std::nullopt;
+// A whole number written as plain digits (no sign, no blank, nothing after), at most `hi`.
+std::optional<uint64_t> digits(const char* s, uint64_t hi) {
+  if (s == nullptr || *s == '\0') return std::nullopt;
+  uint64_t v = 0;
+  for (const char* p = s; *p; ++p) {
+    if (*p < '0' || *p > '9') return std::nullopt;
+    const uint64_t d = static_cast<uint64_t>(*p - '0');
+    if (d > hi || v > (hi - d) / 10) return std::nullopt;  // past hi, or what 64 bits hold
+    v = v * 10 + d;
+  }
   return v;
 }
 
@@ -60,15 +67,14 @@ std::string as_typed(const char* name) {
 
 std::optional<Options> parse(int argc, char** argv) {
   Options o;
+  constexpr uint64_t kMostDays = 100000;  // some 270 seasons
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "--seed") {
-      const char* v = next();
-      if (!v) return std::nullopt;
-      char* end = nullptr;
-      o.seed = std::strtoull(v, &end, 10);
-      if (!end || *end) return std::nullopt;
+      auto n = digits(next(), UINT64_MAX);
+      if (!n) return std::nullopt;
+      o.seed = *n;
     } else if (a == "--coach") {
       const char* f = next();
       const char* l = next();
@@ -76,23 +82,17 @@ std::optional<Options> parse(int argc, char** argv) {
       o.first = as_typed(f);
       o.last = as_typed(l);
     } else if (a == "--club") {
-      const char* v = next();
-      auto n = v ? whole_number(v, 0, 91) : std::nullopt;
+      auto n = digits(next(), 91);
       if (!n) return std::nullopt;
       o.club = static_cast<int>(*n);
-    } else if (a == "--load") {
+    } else if (a == "--load" || a == "--save") {
       const char* v = next();
-      if (!v) return std::nullopt;
-      o.load = v;
-    } else if (a == "--save") {
-      const char* v = next();
-      if (!v) return std::nullopt;
-      o.save = v;
+      if (!v || *v == '\0') return std::nullopt;
+      (a == "--load" ? o.load : o.save) = v;
     } else if (a == "--days" || a == "--seasons") {
-      const char* v = next();
-      auto n = v ? whole_number(v, 0, 100000) : std::nullopt;
+      auto n = digits(next(), kMostDays);
       if (!n) return std::nullopt;
-      (a == "--days" ? o.days : o.seasons) = *n;
+      (a == "--days" ? o.days : o.seasons) = static_cast<long>(*n);
     } else if (a == "--offers") {
       const char* v = next();
       if (!v || (std::string(v) != "accept" && std::string(v) != "refuse")) return std::nullopt;
@@ -236,12 +236,12 @@ void summary(Game& g, const std::optional<Champions>& champions, bool game_over,
 }
 
 int run(const Options& o) {
-  sim::Career career(o.seed);
+  TerminalServices
+      sys;  // from the start: the program's start-up tells of name lists it cannot write
+  sim::Career career(o.seed, &sys);
   career.autopilot().accept_offers = o.accept_offers;
   career.market = o.market;
   Game& g = career.g;
-  TerminalServices sys;
-  g.sys = &sys;
   if (!o.load.empty()) {
     if (!career.load(o.load)) return 1;
   } else {
@@ -266,6 +266,7 @@ int run(const Options& o) {
   }
   // An ended career is not saved: the game leaves the slot as it was.
   if (!o.save.empty() && !career.game_over()) {
+    settle_rewards(g);
     FileStatus s = save_game(g, kRoomHub, o.save);
     if (!s.ok()) {
       std::cerr << "tarvolin-sim: cannot write " << o.save << ": " << s.detail << "\n";
@@ -283,7 +284,7 @@ int main(int argc, char** argv) {
   std::optional<tarvolin::Options> o = tarvolin::parse(argc, argv);
   if (!o) {
     tarvolin::usage();
-    return 64;
+    return 64;  // a usage error, as the shell's tools report one
   }
   return tarvolin::run(*o);
 }
