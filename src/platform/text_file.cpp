@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -131,9 +133,34 @@ std::string temp_name(const std::string& path) {
   return path + suffix;
 }
 
+// Temp files an interrupted write left beside `path`: a name of ours whose writer, another
+// process, has ended. A writer still alive (this process's other threads, another program at the
+// same folder) may be using its temp, so that one stays.
+void remove_stale_temps(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = target.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_of(path), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (end == name.c_str() + prefix.size() || *end != '-' || pid <= 0) continue;
+    if (pid == static_cast<long>(::getpid())) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    ::unlink(entry.path().c_str());
+  }
+}
+
 }  // namespace
 
 FileStatus write_file_atomically(const std::string& path, std::string_view bytes) {
+  return write_file_atomically(path, std::vector<std::string_view>{bytes});
+}
+
+FileStatus write_file_atomically(const std::string& path,
+                                 const std::vector<std::string_view>& parts) {
+  remove_stale_temps(path);
   // O_EXCL with O_NOFOLLOW: a name that exists, a link planted there included, is never
   // written through; another name is tried instead.
   std::string temp;
@@ -152,7 +179,13 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
     ::unlink(temp.c_str());
     return FileStatus::failure(FileError::kWriteFailed, why);
   };
-  if (!write_all(fd.get(), bytes)) return fail("write", errno);
+  // The new file keeps the old one's permissions: a slot the user made private stays private.
+  struct stat old {};
+  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+    return fail("chmod", errno);
+  for (std::string_view bytes : parts)
+    if (!write_all(fd.get(), bytes)) return fail("write", errno);
   if (::fsync(fd.get()) != 0) return fail("sync", errno);
   if (fd.close() != 0) return fail("close", errno);
   // The rename replaces whatever stands at the name, a link included, and never follows it.

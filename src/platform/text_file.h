@@ -41,8 +41,13 @@ FileStatus read_whole_file(const std::string& path, std::string& bytes,
 // the same folder ("<path>.tmp-..."), are synced, and that file is renamed over
 // `path`; then the folder is synced. Nothing is written through a link, and
 // writers at the same time each use their own temp, so each status is its own.
-// On failure the temp file is removed and the old file is left as it was.
+// On failure the temp file is removed and the old file is left as it was. The
+// new file keeps the old one's permissions, and the temps of an earlier write
+// that was cut short (its process gone) are removed.
 FileStatus write_file_atomically(const std::string& path, std::string_view bytes);
+// The same with the file's bytes given in parts, written one after another.
+FileStatus write_file_atomically(const std::string& path,
+                                 const std::vector<std::string_view>& parts);
 
 // Writes every line followed by `line_end` (so a list round-trips exactly, an
 // empty last line included). A line holding CR or LF would split in two, so

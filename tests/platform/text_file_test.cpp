@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -150,6 +151,34 @@ TEST(AtomicWrite, ConcurrentWritersEachWriteTheirOwnTemp) {
   const std::string final_bytes = bytes_of(path);
   EXPECT_NE(std::find(contents.begin(), contents.end(), final_bytes), contents.end());
   expect_only(dir, {"save.ini"});
+}
+
+// A write cut short (the program ended between the temp and the rename) leaves its temp; the
+// next write removes it. A temp whose writer may still be at work stays.
+TEST(AtomicWrite, TheTempsOfAnInterruptedWriteGoAtTheNextWrite) {
+  testing::TempDir dir;
+  const std::string path = dir.file("save.ini");
+  // Above the largest process id Linux hands out: a writer long gone.
+  const std::string gone = path + ".tmp-4194305-0-1f";
+  const std::string ours = path + ".tmp-" + std::to_string(::getpid()) + "-99-2f";
+  const std::string alive = path + ".tmp-1-0-3f";
+  for (const std::string& temp : {gone, ours, alive}) put_bytes(temp, "half a save");
+  put_bytes(dir.file("names.txt.tmp-4194305-0-1f"), "another file's");
+  ASSERT_TRUE(write_file_atomically(path, "whole").ok());
+  expect_only(dir, {"save.ini", "save.ini.tmp-" + std::to_string(::getpid()) + "-99-2f",
+                    "save.ini.tmp-1-0-3f", "names.txt.tmp-4194305-0-1f"});
+}
+
+TEST(AtomicWrite, TheNewFileKeepsTheOldOnesPermissions) {
+  testing::TempDir dir;
+  const std::string path = dir.file("save.ini");
+  ASSERT_TRUE(write_file_atomically(path, "first").ok());
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ASSERT_TRUE(write_file_atomically(path, "second").ok());
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(bytes_of(path), "second");
 }
 
 TEST(AtomicWrite, WorksWithABareFileNameInTheWorkingFolder) {
