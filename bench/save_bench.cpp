@@ -1,10 +1,14 @@
-// Save and load of a full new career: how fast, and how big "save.ini" is.
+// Save and load of a full new career and of one twenty seasons on: how fast, and how big
+// "save.ini" is. The first save of a program's run writes and checks every cell; the autosave
+// of each day after writes and checks only the cells the day changed.
 #include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "bench_support.h"
+#include "career.h"
 #include "core/save_file.h"
 
 namespace {
@@ -27,6 +31,9 @@ void BM_SaveCareer(benchmark::State& state) {
   BenchDir dir;
   Game& g = new_career();
   for (auto _ : state) {
+    state.PauseTiming();
+    g.save_memo = SaveMemo();  // each a first save
+    state.ResumeTiming();
     if (!save_game(g, 3, "save.ini").ok()) state.SkipWithError("save failed");
   }
   state.SetItemsProcessed(state.iterations());
@@ -48,5 +55,66 @@ void BM_LoadCareer(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LoadCareer)->Unit(benchmark::kMillisecond);
+
+// A career of twenty seasons with the market, played through the driver once.
+sim::Career& long_career() {
+  static BenchDir dir;
+  static sim::Career* career = [] {
+    auto* c = new sim::Career(2017);
+    c->market = true;
+    c->start("Aldo", "Verdi", 20);
+    for (int seasons = 0; seasons < 20;) {
+      c->play_day();
+      if (c->g.db.giorno_curr == 1 && c->g.db.mese_curr == 7) ++seasons;
+    }
+    return c;
+  }();
+  return *career;
+}
+
+void BM_SaveLongCareer(benchmark::State& state) {
+  sim::Career& c = long_career();
+  BenchDir dir;
+  for (auto _ : state) {
+    state.PauseTiming();
+    c.g.save_memo = SaveMemo();
+    state.ResumeTiming();
+    if (!save_game(c.g, 3, "save.ini").ok()) state.SkipWithError("save failed");
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["save_ini_bytes"] =
+      static_cast<double>(std::filesystem::file_size(dir.path / "save.ini"));
+}
+BENCHMARK(BM_SaveLongCareer)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLongCareer(benchmark::State& state) {
+  sim::Career& c = long_career();
+  BenchDir dir;
+  save_game(c.g, 3, "save.ini");
+  for (auto _ : state) {
+    Game other;
+    LoadResult r = load_game(other, "save.ini");
+    if (r.kind != LoadResult::Kind::loaded) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(other.db.tot_player);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoadLongCareer)->Unit(benchmark::kMillisecond);
+
+// The autosave at the end of a day, in the twenty-first season: a day played (not timed), then
+// its save.
+void BM_AutosaveLongCareer(benchmark::State& state) {
+  sim::Career& c = long_career();
+  BenchDir dir;
+  save_game(c.g, 3, "save.ini");
+  for (auto _ : state) {
+    state.PauseTiming();
+    c.play_day();
+    state.ResumeTiming();
+    if (!save_game(c.g, 3, "save.ini").ok()) state.SkipWithError("save failed");
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AutosaveLongCareer)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/db.h"
+#include "core/save_memo.h"
 #include "core/screen_seam.h"
 #include "platform/random.h"
 #include "platform/system_services.h"
@@ -42,6 +43,8 @@ struct Game {
   AdvertNetworks* ad_networks = nullptr;
   // The pages the in-house adverts, the promotion boxes and the rating prompt open.
   PromoPages pages = promo_pages();
+  // The last save's tables as written, for the next save to write only what changed.
+  SaveMemo save_memo;
 };
 
 // Shows a plain system message when the game has a window or a recorder.

@@ -58,20 +58,40 @@ std::string at(const SavedTable& layout, int col, int row) {
 }
 
 // The first cell of a table that breaks its column's rule or a date, named; empty when none.
-std::string table_fault(const SavedTable& layout, const Table& t, const Db& counts) {
-  for (int c = 0; c < t.width(); ++c) {
-    const ValueRule& rule = layout.columns[static_cast<size_t>(c)];
-    for (int r = 0; r < t.height(); ++r)
-      if (!cell_allowed(rule, t.at(c, r), counts))
-        return at(layout, c, r) + " holds " + cell_words(t.at(c, r));
-  }
-  for (const DateParts& d : layout.dates)
-    for (int r = 0; r < t.height(); ++r) {
+// Only the cells listed in `changed` (indexes row by row) when given, and the dates of their rows.
+std::string table_fault(const SavedTable& layout, const Table& t, const Db& counts,
+                        const std::vector<size_t>* changed = nullptr) {
+  std::vector<ColumnCheck> checks;
+  checks.reserve(layout.columns.size());
+  for (const ValueRule& rule : layout.columns) checks.emplace_back(rule, counts);
+  auto date_fault = [&](int r) -> std::string {
+    for (const DateParts& d : layout.dates) {
       const double day = t.at(d.cols[0], r).raw_number(), month = t.at(d.cols[1], r).raw_number(),
                    year = t.at(d.cols[2], r).raw_number();
       if (d.or_none && day == 0 && month == 0 && year == 0) continue;
       if (!real_date(day, month, year)) return at(layout, d.cols[0], r) + " is no real date";
     }
+    return {};
+  };
+  if (changed) {
+    const size_t w = static_cast<size_t>(t.width());
+    int last_row = -1;
+    for (size_t i : *changed) {
+      const int c = static_cast<int>(i % w), r = static_cast<int>(i / w);
+      if (!checks[static_cast<size_t>(c)].allows(t.at(c, r)))
+        return at(layout, c, r) + " holds " + cell_words(t.at(c, r));
+      if (r == last_row) continue;
+      last_row = r;
+      if (std::string fault = date_fault(r); !fault.empty()) return fault;
+    }
+    return {};
+  }
+  for (int r = 0; r < t.height(); ++r) {
+    for (int c = 0; c < t.width(); ++c)
+      if (!checks[static_cast<size_t>(c)].allows(t.at(c, r)))
+        return at(layout, c, r) + " holds " + cell_words(t.at(c, r));
+    if (std::string fault = date_fault(r); !fault.empty()) return fault;
+  }
   return {};
 }
 
@@ -103,10 +123,13 @@ bool read_slot(const SettingsStore& ini, Db& staged) {
 
 }  // namespace
 
-std::string save_fault(Db& db) {
+namespace {
+
+// Everything but the cells of the tables and the rules across them: each table's shape and
+// count, and every key. The counts come first: every other rule that names an id takes its
+// bound from them.
+std::string frame_fault(Db& db) {
   const std::vector<SavedTable>& tables = saved_tables();
-  // The tables' shapes and counts first: every other rule that names an id takes its bound
-  // from them.
   for (const SavedTable& layout : tables) {
     const Table& t = layout.of(db);
     if (t.width() != layout.width)
@@ -133,35 +156,56 @@ std::string save_fault(Db& db) {
              (k.text ? cell_words(Cell(db.*k.text)) : format_settings_number(k.number(db)));
   }
   if (!dates_real(saved_dates(), db)) return "the date is no real day";
-  for (const SavedTable& layout : tables) {
-    std::string fault = table_fault(layout, layout.of(db), db);
-    if (!fault.empty()) return fault;
-  }
+  return {};
+}
+
+std::string cross_fault(const Db& db) {
   for (const CrossRule& rule : cross_rules())
     if (!rule.holds(db)) return rule.what;
   return {};
 }
 
+}  // namespace
+
+std::string save_fault(Db& db) {
+  if (std::string fault = frame_fault(db); !fault.empty()) return fault;
+  for (const SavedTable& layout : saved_tables())
+    if (std::string fault = table_fault(layout, layout.of(db), db); !fault.empty()) return fault;
+  return cross_fault(db);
+}
+
 FileStatus save_game(Game& g, int room, const std::string& path) {
   Db& db = g.db;
+  SaveMemo& memo = g.save_memo;
   const std::vector<SavedTable>& tables = saved_tables();
-  std::vector<std::string> texts(tables.size());
-  for (size_t i = 0; i < tables.size(); ++i) {
-    const SavedTable& layout = tables[i];
+  for (const SavedTable& layout : tables) {
     Table& t = layout.of(db);
-    if (layout.parked && !t.present()) {
-      texts[i] = db.*layout.parked;
-      rebuild_table(t, texts[i]);  // present again; the parked text stays
-    }
+    if (layout.parked && !t.present()) rebuild_table(t, db.*layout.parked);  // the text stays
   }
   // What the loader would refuse never replaces the slot: the career would be lost with it.
-  std::string fault = save_fault(db);
+  // The cells the last save checked and wrote are taken as they were: only those that changed
+  // since are checked and written again, unless a count an id is checked against got smaller.
+  std::string fault = frame_fault(db);
   if (fault.empty() && !(value_allowed(room_rule(), room, db) && is_saved_room(room)))
     fault = "the screen " + std::to_string(room) + " cannot be reopened";
-  if (!fault.empty())
+  const std::array<double, 5> counts = id_counts(db);
+  bool all = !memo.sound;
+  for (size_t k = 0; k < counts.size(); ++k) all = all || counts[k] < memo.counts[k];
+  std::vector<const std::string*> texts(tables.size());
+  std::vector<size_t> changed;
+  for (size_t i = 0; i < tables.size() && fault.empty(); ++i) {
+    changed.clear();
+    const Table& t = tables[i].of(db);
+    texts[i] = &memo.tables[i].encode(t, all ? nullptr : &changed);
+    fault = table_fault(tables[i], t, db, all ? nullptr : &changed);
+  }
+  if (fault.empty()) fault = cross_fault(db);
+  if (!fault.empty()) {
+    memo.sound = false;  // the texts may hold the refused cells: check everything next time
     return FileStatus::failure(FileError::kBadText, path + ": would not load back: " + fault);
-  for (size_t i = 0; i < tables.size(); ++i)
-    if (texts[i].empty()) texts[i] = table_to_text(tables[i].of(db));
+  }
+  memo.sound = true;
+  memo.counts = counts;
 
   SettingsStore ini;
   FileStatus opened = ini.open(path);
@@ -175,7 +219,8 @@ FileStatus save_game(Game& g, int room, const std::string& path) {
       ini.write_real(kDb, k.key, k.number(db) * k.factor);
     }
   }
-  for (size_t i = 0; i < tables.size(); ++i) ini.write_string(kDb, tables[i].key, texts[i]);
+  // The texts stay in the memo until the file is written.
+  for (size_t i = 0; i < tables.size(); ++i) ini.write_borrowed(kDb, tables[i].key, *texts[i]);
   return ini.commit();
 }
 

@@ -112,6 +112,37 @@ bool cell_allowed(const ValueRule& rule, const Cell& cell, const Db& counts) {
   return false;
 }
 
+ColumnCheck::ColumnCheck(const ValueRule& rule, const Db& counts)
+    : kind_(rule.kind), whole_(rule.whole), max_chars_(rule.max_chars) {
+  for (const Span& sp : rule.spans)
+    spans_.emplace_back(sp.lo, sp.counted ? count_for(sp.ids, counts) - 1 : sp.hi);
+}
+
+bool ColumnCheck::number_allowed(double v) const {
+  if (!std::isfinite(v) || (whole_ && v != std::floor(v))) return false;
+  for (const auto& [lo, hi] : spans_)
+    if (v >= lo && v <= hi) return true;
+  return false;
+}
+
+bool ColumnCheck::allows(const Cell& cell) const {
+  switch (kind_) {
+    case ValueKind::number:
+      return !cell.is_text() && number_allowed(cell.raw_number());
+    case ValueKind::text:
+      return cell.is_text() && (max_chars_ == 0 || characters(cell.raw_text()) <= max_chars_);
+    case ValueKind::shirt:
+      return cell.is_text() ? shirt_text(cell.raw_text()) : number_allowed(cell.raw_number());
+    case ValueKind::unset:
+      return false;
+  }
+  return false;
+}
+
+std::array<double, 5> id_counts(const Db& db) {
+  return {db.tot_team, db.tot_coach, db.tot_player, db.tot_sponsor, db.tot_acquisto};
+}
+
 namespace {
 
 // Rules that many fields share.

@@ -77,6 +77,23 @@ ValueRule shirt_number();
 bool value_allowed(const ValueRule& rule, double v, const Db& counts);
 bool cell_allowed(const ValueRule& rule, const Cell& cell, const Db& counts);
 
+// A rule with its counted ranges read off the counts once, for the many cells of a column.
+class ColumnCheck {
+ public:
+  ColumnCheck(const ValueRule& rule, const Db& counts);
+  bool allows(const Cell& cell) const;
+
+ private:
+  bool number_allowed(double v) const;
+  ValueKind kind_;
+  bool whole_;
+  size_t max_chars_;
+  std::vector<std::pair<double, double>> spans_;
+};
+
+// The counts that counted ranges read, in the order of IdsOf.
+std::array<double, 5> id_counts(const Db& db);
+
 // One key of the section "db".
 struct SavedKey {
   enum class When {

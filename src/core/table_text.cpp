@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/rounding.h"
@@ -10,15 +12,63 @@
 namespace tarvolin {
 namespace {
 
+// Whole numbers, nearly every cell, in plain digits by hand; any other number in the shortest
+// form that reads back exactly.
 void append_number(std::string& out, double v) {
   char buf[40];
-  std::to_chars_result r;
   if (v == std::floor(v) && std::fabs(v) < 9.0e15) {
-    r = std::to_chars(buf, buf + sizeof buf, to_int64(v));
-  } else {
-    r = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
+    int64_t n = to_int64(v);
+    char* end = buf + sizeof buf;
+    char* p = end;
+    const bool negative = n < 0;
+    uint64_t u = negative ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
+    do {
+      *--p = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (negative) *--p = '-';
+    out.append(p, end);
+    return;
   }
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, r.ptr);
+}
+
+void append_cell(std::string& out, const Cell& cell) {
+  if (cell.is_text()) {
+    const std::string& s = cell.raw_text();
+    out += 's';
+    append_number(out, static_cast<double>(s.size()));
+    out += ':';
+    out += s;
+  } else {
+    out += 'n';
+    append_number(out, cell.raw_number());
+    out += ';';
+  }
+}
+
+void append_header(std::string& out, const Table& t) {
+  out += "TBL1 ";
+  append_number(out, t.width());
+  out += ' ';
+  append_number(out, t.height());
+  out += '|';
+}
+
+// A number of up to 15 digits with an optional minus: exactly a double, read by hand. Anything
+// else (a fraction, an exponent, more digits) goes to the full reader.
+bool read_plain_whole(const char* p, const char* end, double& v) {
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  if (p == end || end - p > 15) return false;
+  int64_t n = 0;
+  for (; p < end; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    n = n * 10 + (*p - '0');
+  }
+  v = static_cast<double>(negative ? -n : n);
+  return true;
 }
 
 bool read_int(std::string_view s, size_t& at, char stop, long long& value) {
@@ -35,29 +85,114 @@ bool read_int(std::string_view s, size_t& at, char stop, long long& value) {
 std::string table_to_text(const Table& t) {
   std::string out;
   out.reserve(static_cast<size_t>(t.width()) * t.height() * 6 + 32);
-  out += "TBL1 ";
-  append_number(out, t.width());
-  out += ' ';
-  append_number(out, t.height());
-  out += '|';
-  for (int r = 0; r < t.height(); ++r) {
-    for (int c = 0; c < t.width(); ++c) {
-      const Cell& cell = t.at(c, r);
-      if (cell.is_text()) {
-        const std::string& s = cell.raw_text();
-        out += 's';
-        append_number(out, static_cast<double>(s.size()));
-        out += ':';
-        out += s;
-      } else {
-        out += 'n';
-        append_number(out, cell.raw_number());
-        out += ';';
-      }
-    }
-  }
+  append_header(out, t);
+  for (int r = 0; r < t.height(); ++r)
+    for (int c = 0; c < t.width(); ++c) append_cell(out, t.at(c, r));
   return out;
 }
+
+namespace {
+
+uint64_t bits_of(double v) {
+  uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+}  // namespace
+
+bool TableTextCache::same(size_t i, const Cell& cell) const {
+  if (cell.is_text()) return is_text_[i] && texts_[value_[i]] == cell.raw_text();
+  return !is_text_[i] && value_[i] == bits_of(cell.raw_number());
+}
+
+void TableTextCache::keep(size_t i, const Cell& cell) {
+  if (!cell.is_text()) {
+    is_text_[i] = 0;
+    value_[i] = bits_of(cell.raw_number());
+    return;
+  }
+  if (!is_text_[i]) {
+    is_text_[i] = 1;
+    value_[i] = texts_.size();
+    texts_.emplace_back();
+  }
+  texts_[value_[i]] = cell.raw_text();
+}
+
+const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* changed) {
+  const bool same_shape = t.width() == width_ && t.height() == height_;
+  const size_t w = static_cast<size_t>(t.width()), h = static_cast<size_t>(t.height());
+  if (!same_shape) {
+    width_ = t.width();
+    height_ = t.height();
+    value_.assign(w * h, 0);
+    is_text_.assign(w * h, 0);
+    texts_.clear();
+    length_.assign(w * h, 0);
+    row_start_.assign(h + 1, 0);
+    stamps_.assign(w, Table::Stamp{});
+  }
+  // A column none of whose cells was written since the last time needs no look: the table
+  // tells (its stamps). With none written, the text is the last one.
+  std::vector<int> written;
+  for (int c = 0; c < width_; ++c)
+    if (!same_shape || !(t.stamp(c) == stamps_[static_cast<size_t>(c)])) written.push_back(c);
+  for (int c = 0; c < width_; ++c) stamps_[static_cast<size_t>(c)] = t.stamp(c);
+  if (same_shape && written.empty()) return text_;
+
+  // The text is written into the buffer of the text before last: no new memory each time.
+  std::string out = std::move(spare_);
+  out.clear();
+  out.reserve(same_shape ? text_.size() + 64 : w * h * 6 + 32);
+  append_header(out, t);
+  for (size_t r = 0; r < h; ++r) {
+    const size_t row = r * w;
+    const int rr = static_cast<int>(r);
+    // The first cell of the row that is not as it was, or the width.
+    size_t first = w;
+    if (!same_shape) {
+      first = 0;
+    } else {
+      for (int c : written)
+        if (!same(row + static_cast<size_t>(c), t.at(c, rr))) {
+          first = static_cast<size_t>(c);
+          break;
+        }
+    }
+    const size_t old_start = row_start_[r], old_end = row_start_[r + 1];
+    row_start_[r] = out.size();
+    if (first == w) {  // the row as it was
+      out.append(text_, old_start, old_end - old_start);
+      continue;
+    }
+    // The cells as they were before the first change, then cell by cell.
+    size_t old_at = old_start;
+    for (size_t k = 0; k < first; ++k) old_at += length_[row + k];
+    out.append(text_, old_start, old_at - old_start);
+    for (size_t c = first; c < w; ++c) {
+      const size_t i = row + c;
+      const Cell& cell = t.at(static_cast<int>(c), rr);
+      const size_t old_length = length_[i];
+      if (same_shape && same(i, cell)) {
+        out.append(text_, old_at, old_length);
+      } else {
+        const size_t before = out.size();
+        append_cell(out, cell);
+        length_[i] = static_cast<uint32_t>(out.size() - before);
+        keep(i, cell);
+        if (changed) changed->push_back(i);
+      }
+      old_at += old_length;
+    }
+  }
+  row_start_[h] = out.size();
+  spare_ = std::move(text_);
+  text_ = std::move(out);
+  return text_;
+}
+
+void TableTextCache::clear() { *this = TableTextCache(); }
 
 std::optional<Table> table_from_text(std::string_view s) {
   if (s.substr(0, 5) != "TBL1 ") return std::nullopt;
@@ -80,9 +215,11 @@ std::optional<Table> table_from_text(std::string_view s) {
       size_t end = s.find(';', at);
       if (end == std::string_view::npos) return std::nullopt;
       double v = 0;
-      auto res = std::from_chars(s.data() + at, s.data() + end, v);
-      if (res.ec != std::errc() || res.ptr != s.data() + end || !std::isfinite(v))
-        return std::nullopt;
+      if (!read_plain_whole(s.data() + at, s.data() + end, v)) {
+        auto res = std::from_chars(s.data() + at, s.data() + end, v);
+        if (res.ec != std::errc() || res.ptr != s.data() + end || !std::isfinite(v))
+          return std::nullopt;
+      }
       out.emplace_back(v);
       at = end + 1;
     } else if (kind == 's') {

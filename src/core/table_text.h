@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/table.h"
 
@@ -14,6 +16,31 @@ namespace tarvolin {
 // Form (see docs/table_text.md): "TBL1 <width> <height>|" then one item per
 // cell, row by row: "n<number>;" for a number, "s<bytes>:<text>" for a text.
 std::string table_to_text(const Table& t);
+
+// Writes a table's stored text again and again as it changes, as table_to_text does, but
+// writing only the cells that changed since the last time: the rest of the text is copied from
+// the last. For the autosave of every day, where most of a career's cells stay as they were.
+class TableTextCache {
+ public:
+  // The stored text of `t`. The cells written anew (all of them the first time, or when the
+  // shape changed) are added to `changed` as indexes row by row (row x width + column).
+  const std::string& encode(const Table& t, std::vector<size_t>* changed = nullptr);
+  void clear();
+
+ private:
+  bool same(size_t i, const Cell& cell) const;
+  void keep(size_t i, const Cell& cell);
+
+  int width_ = -1, height_ = -1;
+  // Each cell as last written, row by row: a number's bits, or where its text is in texts_.
+  std::vector<uint64_t> value_;
+  std::vector<uint8_t> is_text_;
+  std::vector<std::string> texts_;
+  std::vector<uint32_t> length_;      // each cell's length in text_
+  std::vector<size_t> row_start_;     // where each row starts in text_, and where the last ends
+  std::vector<Table::Stamp> stamps_;  // each column's stamp when last written
+  std::string text_, spare_;
+};
 
 // The table the text describes, or nothing when the text is not one this
 // game wrote whole (truncated, bad kind, bad number, a cell too many or too few).

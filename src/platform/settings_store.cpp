@@ -8,11 +8,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tarvolin {
 namespace {
+
+// A value this long (a saved career's table) is held apart from SimpleIni; see below.
+constexpr size_t kLongLine = 4096;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_control(char c) {
@@ -146,12 +152,36 @@ std::string format_settings_number(double value) {
 
 using Ini = CSimpleIniCaseA;
 
+// A key of a section, for the long values kept beside SimpleIni.
+using KeyOf = std::pair<std::string, std::string>;
+
 struct SettingsStore::Impl {
   // Case-sensitive: a key is exactly the name written. UTF-8 passes as bytes.
   Ini ini{/*utf8=*/true, /*multikey=*/false, /*multiline=*/false};
   // SimpleIni keeps the comment lines at the top of a file where we cannot
   // reach them, so they are kept here.
   std::string file_comment;
+  // Values of many kilobytes (a saved career's tables) as stored in the file, kept here and
+  // not in SimpleIni, which holds an empty value in their place so that the keys keep their
+  // order: read from the file's own bytes, or as last written.
+  std::string bytes;
+  std::map<KeyOf, std::string_view> read_long;
+  std::map<KeyOf, std::string> written_long;
+  std::map<KeyOf, std::string_view> borrowed_long;
+
+  // The stored (escaped) form of a key's value, or nothing.
+  std::optional<std::string_view> stored(const char* section, const char* key) const {
+    const char* v = ini.GetValue(section, key, nullptr);
+    if (v == nullptr) return std::nullopt;
+    if (*v == '\0') {
+      const KeyOf k{section, key};
+      if (auto w = written_long.find(k); w != written_long.end()) return w->second;
+      if (auto b = borrowed_long.find(k); b != borrowed_long.end()) return b->second;
+      if (auto r = read_long.find(k); r != read_long.end()) return r->second;
+    }
+    return std::string_view(v);
+  }
+  std::vector<std::string_view> serialise(std::string& small) const;
 };
 
 namespace {
@@ -175,11 +205,13 @@ std::string leading_comment(std::string_view bytes) {
   return out;
 }
 
-// The file text, laid out as SimpleIni lays it out. Written here because its
-// own writer copies every value through a growing scratch buffer, which costs
-// ten times this for a table of a few megabytes: here each value is measured
-// once and copied once into a buffer of the final size.
-std::string serialise(const Ini& ini, const std::string& file_comment) {
+}  // namespace
+
+// The file text, laid out as SimpleIni lays it out, as parts to write one after another: the
+// long values as they are held, everything between them gathered in `small`. Written here
+// because SimpleIni's own writer copies every value through a growing scratch buffer, which
+// costs ten times this for a table of a few megabytes.
+std::vector<std::string_view> SettingsStore::Impl::serialise(std::string& small) const {
   struct Piece {
     std::string_view comment, name, value;
     bool section;
@@ -202,46 +234,121 @@ std::string serialise(const Ini& ini, const std::string& file_comment) {
     keys.sort(Ini::Entry::LoadOrder());
     for (const Ini::Entry& key : keys) {
       pieces.push_back({text(key.pComment), text(key.pItem),
-                        text(ini.GetValue(section.pItem, key.pItem)), false});
+                        stored(section.pItem, key.pItem).value_or(std::string_view()), false});
+      const Piece& p = pieces.back();
       total +=
-          pieces.back().comment.size() + pieces.back().name.size() + pieces.back().value.size() + 5;
+          p.comment.size() + p.name.size() + 5 + (p.value.size() > kLongLine ? 0 : p.value.size());
     }
   }
-  std::string out;
-  out.reserve(total);
-  out += file_comment;
+  // Reserved whole first: the views into it stay good.
+  small.clear();
+  small.reserve(total);
+  std::vector<std::string_view> parts;
+  size_t from = 0;  // where the part of `small` not yet in `parts` starts
+  auto cut = [&] {
+    if (small.size() > from) parts.emplace_back(small.data() + from, small.size() - from);
+    from = small.size();
+  };
+  small += file_comment;
   bool first = file_comment.empty();
   for (const Piece& p : pieces) {
     if (p.section) {
-      if (!first) out += '\n';
+      if (!first) small += '\n';
       first = false;
     }
     if (!p.comment.empty()) {
-      out.append(p.comment);
-      out += '\n';
+      small.append(p.comment);
+      small += '\n';
     }
     if (p.section) {
       if (!p.name.empty()) {
-        out += '[';
-        out.append(p.name);
-        out += "]\n";
+        small += '[';
+        small.append(p.name);
+        small += "]\n";
       }
     } else {
-      out.append(p.name);
-      out += " = ";
-      out.append(p.value);
-      out += '\n';
+      small.append(p.name);
+      small += " = ";
+      if (p.value.size() > kLongLine) {
+        cut();
+        parts.push_back(p.value);
+      } else {
+        small.append(p.value);
+      }
+      small += '\n';
     }
   }
-  return out;
+  cut();
+  return parts;
 }
-
-}  // namespace
 
 SettingsStore::SettingsStore() = default;
 SettingsStore::~SettingsStore() = default;
 SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
+
+namespace {
+
+// SimpleIni reads a file a character at a time and a saved career holds tables of megabytes on
+// a line each: parsing them took most of a save. Long values are set aside before it reads the
+// file and set again afterwards, exactly as it would have read them (key and value trimmed of
+// blanks, the last of a key kept). A file whose long lines are anything but plain keys (a long
+// section line, a line end or a NUL byte inside) is left to SimpleIni whole.
+struct LongValue {
+  std::string section, key;
+  std::string_view value;
+};
+
+bool ini_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && ini_space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && ini_space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The file without its long values, or nothing when it must be read as it is.
+std::optional<std::string> without_long_values(std::string_view bytes,
+                                               std::vector<LongValue>& out) {
+  // SimpleIni stops at a NUL byte: what follows one it never reads.
+  if (std::memchr(bytes.data(), '\0', bytes.size())) return std::nullopt;
+  std::string rest;
+  rest.reserve(bytes.size() / 16 + 256);
+  std::string section;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    const char* nl =
+        static_cast<const char*>(std::memchr(bytes.data() + at, '\n', bytes.size() - at));
+    const size_t end = nl ? static_cast<size_t>(nl - bytes.data()) : bytes.size();
+    std::string_view line = bytes.substr(at, end - at);
+    at = nl ? end + 1 : end;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view body = line;
+    while (!body.empty() && (body.front() == ' ' || body.front() == '\t')) body.remove_prefix(1);
+    const bool long_line = line.size() > kLongLine;
+    if (long_line && std::memchr(line.data(), '\r', line.size())) return std::nullopt;
+    if (!body.empty() && body.front() == '[') {
+      if (long_line) return std::nullopt;
+      const size_t close = body.find(']');
+      if (close != std::string_view::npos)
+        section = std::string(trimmed(body.substr(1, close - 1)));
+    } else if (long_line && !body.empty() && body.front() != ';' && body.front() != '#') {
+      const size_t eq = body.find('=');
+      if (eq != std::string_view::npos && !trimmed(body.substr(0, eq)).empty()) {
+        out.push_back(
+            {section, std::string(trimmed(body.substr(0, eq))), trimmed(body.substr(eq + 1))});
+        rest.append(body.substr(0, eq + 1));
+        rest += '\n';
+        continue;
+      }
+    }
+    rest.append(line);
+    rest += '\n';
+  }
+  return rest;
+}
+
+}  // namespace
 
 FileStatus SettingsStore::open(const std::string& path, Mode mode) {
   impl_.reset();
@@ -250,15 +357,28 @@ FileStatus SettingsStore::open(const std::string& path, Mode mode) {
   dirty_ = false;
   refused_ = false;
 
-  std::string bytes;
+  auto impl = std::make_unique<Impl>();
+  std::string& bytes = impl->bytes;
   FileStatus status = read_whole_file(path, bytes);
   if (!status.ok() && status.error != FileError::kNotFound) return status;
 
-  auto impl = std::make_unique<Impl>();
   if (!bytes.empty()) {
-    SI_Error rc = impl->ini.LoadData(bytes.data(), bytes.size());
+    std::vector<LongValue> long_values;
+    const std::optional<std::string> rest = without_long_values(bytes, long_values);
+    const std::string_view read = rest ? std::string_view(*rest) : std::string_view(bytes);
+    SI_Error rc = impl->ini.LoadData(read.data(), read.size());
     if (rc < 0) {
       return FileStatus::failure(FileError::kReadFailed, path + ": not a settings file");
+    }
+    // The last long value of a key, unless a later line of it gave it a value of its own.
+    for (size_t i = 0; rest && i < long_values.size(); ++i) {
+      const LongValue& v = long_values[i];
+      bool later = false;
+      for (size_t k = i + 1; k < long_values.size() && !later; ++k)
+        later = long_values[k].section == v.section && long_values[k].key == v.key;
+      const char* now = impl->ini.GetValue(v.section.c_str(), v.key.c_str(), nullptr);
+      if (later || now == nullptr || *now != '\0') continue;
+      impl->read_long[{v.section, v.key}] = v.value;
     }
     impl->file_comment = leading_comment(bytes);
   }
@@ -271,11 +391,12 @@ bool SettingsStore::is_open() const { return impl_ != nullptr; }
 std::optional<double> SettingsStore::read_number(std::string_view section,
                                                  std::string_view key) const {
   if (!impl_) return std::nullopt;
-  const char* v =
-      impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
-  if (v == nullptr) return std::nullopt;
-  const char* end = v + std::strlen(v);
-  if (*v == '+') ++v;
+  const std::optional<std::string_view> stored =
+      impl_->stored(std::string(section).c_str(), std::string(key).c_str());
+  if (!stored) return std::nullopt;
+  const char* v = stored->data();
+  const char* end = v + stored->size();
+  if (v != end && *v == '+') ++v;
   double out = 0;
   auto [ptr, ec] = std::from_chars(v, end, out);
   if (ec != std::errc() || ptr != end || v == end) return std::nullopt;
@@ -285,10 +406,10 @@ std::optional<double> SettingsStore::read_number(std::string_view section,
 std::optional<std::string> SettingsStore::read_text(std::string_view section,
                                                     std::string_view key) const {
   if (!impl_) return std::nullopt;
-  const char* v =
-      impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
-  if (v == nullptr) return std::nullopt;
-  return unescape_settings_text(v);
+  const std::optional<std::string_view> stored =
+      impl_->stored(std::string(section).c_str(), std::string(key).c_str());
+  if (!stored) return std::nullopt;
+  return unescape_settings_text(*stored);
 }
 
 double SettingsStore::read_real(std::string_view section, std::string_view key,
@@ -308,17 +429,41 @@ bool SettingsStore::write_real(std::string_view section, std::string_view key, d
 
 bool SettingsStore::write_string(std::string_view section, std::string_view key,
                                  const std::string& value) {
+  return write_value(section, key, value, false);
+}
+
+bool SettingsStore::write_borrowed(std::string_view section, std::string_view key,
+                                   std::string_view value) {
+  return write_value(section, key, value, true);
+}
+
+bool SettingsStore::write_value(std::string_view section, std::string_view key,
+                                std::string_view value, bool borrow) {
   if (!impl_ || mode_ == Mode::kReadOnly || !valid_section(section) || !valid_key(key)) {
     refused_ = true;
     return false;
   }
   const std::string s(section), k(key);
+  const KeyOf where{s, k};
+  impl_->read_long.erase(where);
+  impl_->written_long.erase(where);
+  impl_->borrowed_long.erase(where);
+  const bool escape = needs_escape(value);
   SI_Error rc;
-  if (needs_escape(value)) {
-    rc = impl_->ini.SetValue(s.c_str(), k.c_str(), escape_settings_text(value).c_str());
+  if (value.size() > kLongLine) {
+    // SimpleIni keeps the key's place, the value is kept beside it.
+    rc = impl_->ini.SetValue(s.c_str(), k.c_str(), "");
+    if (escape) {
+      impl_->written_long[where] = escape_settings_text(value);
+    } else if (borrow) {
+      impl_->borrowed_long[where] = value;
+    } else {
+      impl_->written_long[where] = std::string(value);
+    }
   } else {
-    // Most big texts need no escape: SimpleIni makes its one copy from ours.
-    rc = impl_->ini.SetValue(s.c_str(), k.c_str(), value.c_str());
+    rc = impl_->ini.SetValue(
+        s.c_str(), k.c_str(),
+        escape ? escape_settings_text(value).c_str() : std::string(value).c_str());
   }
   if (rc < 0) {
     refused_ = true;
@@ -336,7 +481,8 @@ FileStatus SettingsStore::commit() {
                                path_ + ": a write was refused (closed, read-only or bad name)");
   }
   if (!dirty_) return FileStatus::success();
-  FileStatus status = write_file_atomically(path_, serialise(impl_->ini, impl_->file_comment));
+  std::string small;
+  FileStatus status = write_file_atomically(path_, impl_->serialise(small));
   if (status.ok()) dirty_ = false;
   return status;
 }

@@ -63,6 +63,9 @@ class SettingsStore {
   // only, or the name is one the file cannot hold; commit then reports failure.
   bool write_real(std::string_view section, std::string_view key, double value);
   bool write_string(std::string_view section, std::string_view key, const std::string& value);
+  // The same, but a text that needs no escape is not copied: the store reads it when it
+  // commits, so it must stay as it is until then.
+  bool write_borrowed(std::string_view section, std::string_view key, std::string_view value);
 
   // Writes the file when something was written since open or the last commit.
   // Failure leaves the old file whole and keeps the writes in memory, so a
@@ -73,6 +76,8 @@ class SettingsStore {
   FileStatus close();
 
  private:
+  bool write_value(std::string_view section, std::string_view key, std::string_view value,
+                   bool borrow);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string path_;

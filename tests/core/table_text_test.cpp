@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace tarvolin {
 namespace {
@@ -80,6 +82,71 @@ TEST(TableText, AHeaderClaimingMoreThanTheTextHoldsReservesNothing) {
   const long before = peak_rss_kb();
   EXPECT_FALSE(table_from_text(text));
   EXPECT_LT(peak_rss_kb() - before, 100 * 1024);
+}
+
+// The text written again as a table changes writes what table_to_text writes, and names the
+// cells whose value changed: a write of the same value, or a column nobody wrote, names none.
+TEST(TableTextCache, WritesWhatTableToTextWritesAndNamesTheChangedCells) {
+  Table t(5, 4);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c) t.set(c, r, r * 10.0 + c + (c == 3 ? 0.25 : 0.0));
+  t.set(4, 2, "Rossi");
+  TableTextCache cache;
+  std::vector<size_t> changed;
+  EXPECT_EQ(cache.encode(t, &changed), table_to_text(t));
+  EXPECT_EQ(changed.size(), 20u) << "the first time, every cell";
+  struct Step {
+    const char* what;
+    std::function<void(Table&)> change;
+    std::vector<size_t> cells;  // row x 5 + column
+  };
+  const Step steps[] = {
+      {"nothing written", [](Table&) {}, {}},
+      {"the same values written",
+       [](Table& x) {
+         x.set(1, 1, 11.0);
+         x.set(4, 2, "Rossi");
+       },
+       {}},
+      {"one number", [](Table& x) { x.set(2, 3, -7.5); }, {17}},
+      {"a number to a text and back",
+       [](Table& x) {
+         x.set(0, 0, "7");
+         x.set(4, 2, 42.0);
+       },
+       {0, 14}},
+      {"a text changed, a longer number",
+       [](Table& x) {
+         x.set(0, 0, "seven");
+         x.set(3, 1, 1.0 / 3.0);
+       },
+       {0, 8}},
+      {"first and last cells",
+       [](Table& x) {
+         x.set(0, 0, 1e15 + 1);
+         x.set(4, 3, "");
+       },
+       {0, 19}},
+  };
+  for (const Step& step : steps) {
+    step.change(t);
+    changed.clear();
+    EXPECT_EQ(cache.encode(t, &changed), table_to_text(t)) << step.what;
+    EXPECT_EQ(changed, step.cells) << step.what;
+  }
+  // Another shape, or the table made anew: every cell again, and the text still right.
+  t.resize(5, 6);
+  changed.clear();
+  EXPECT_EQ(cache.encode(t, &changed), table_to_text(t));
+  EXPECT_EQ(changed.size(), 30u);
+  Table copy = t;
+  copy.set(1, 5, 99.0);
+  t = copy;
+  changed.clear();
+  EXPECT_EQ(cache.encode(t, &changed), table_to_text(t));
+  EXPECT_EQ(changed, std::vector<size_t>{26});
+  cache.clear();
+  EXPECT_EQ(cache.encode(t), table_to_text(t));
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include <random>
 #include <sstream>
 
+// SimpleIni itself, to compare with: its template bodies sit behind this switch.
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
 #include "test_support.h"
 
 namespace tarvolin {
@@ -311,6 +315,73 @@ TEST_F(SettingsStoreTest, NamesTheFileCannotHoldAreRefusedAndNothingIsWritten) {
     EXPECT_FALSE(store.commit().ok()) << section << "/" << key;
   }
   EXPECT_EQ(bytes_of(ini_), "[db]\nk = 1\n");
+}
+
+// Values of many kilobytes are held beside SimpleIni, not read by it: what the store reads of
+// a file must be what SimpleIni itself reads of it, whatever the file looks like.
+TEST_F(SettingsStoreTest, LongValuesReadAsSimpleIniReadsThem) {
+  const std::string big(6000, 'x'), other(5000, 'y');
+  const std::string cases[] = {
+      "[db]\ngrid = " + big + "\nshort = 1\n",
+      "[db]\r\ngrid = " + big + "  \r\nshort = 1\r\n",     // CR LF, blanks after the value
+      "  [ db ]  \n\t grid\t=\t " + big + "\n",            // blanks around everything
+      "[db]\ngrid = " + big + "\ngrid = " + other + "\n",  // the last of a key counts
+      "[db]\ngrid = " + big + "\ngrid = 7\n",
+      "[db]\ngrid = 7\ngrid = " + big + "\n",
+      "top = " + big + "\n[db]\ngrid = " + other + "\n",  // a key before any section
+      "[a]\ngrid = " + big + "\n[b]\ngrid = " + other + "\n",
+      "[db]\n; " + big + "\ngrid = 3\n",       // a long comment
+      "[db]\n" + big + "\ngrid = 3\n",         // a long line with no key
+      "[db]\n = " + big + "\ngrid = 3\n",      // an empty key
+      "[db]\ngrid = " + big + "\rmore = 4\n",  // a line end SimpleIni sees inside
+      "[db]\ngrid = " + big + "\nx = a\0b\ny = " + other + "\n",  // a NUL stops SimpleIni
+      "[" + big + "]\ngrid = " + other + "\n",                    // a long section name
+  };
+  for (const std::string& file : cases) {
+    put_bytes(ini_, file);
+    CSimpleIniCaseA plain(true, false, false);
+    ASSERT_GE(plain.LoadData(file.data(), file.size()), 0);
+    SettingsStore store;
+    ASSERT_TRUE(store.open(ini_, SettingsStore::Mode::kReadOnly).ok());
+    CSimpleIniCaseA::TNamesDepend sections;
+    plain.GetAllSections(sections);
+    int keys = 0;
+    for (const auto& section : sections) {
+      CSimpleIniCaseA::TNamesDepend names;
+      plain.GetAllKeys(section.pItem, names);
+      for (const auto& key : names) {
+        ++keys;
+        const char* want = plain.GetValue(section.pItem, key.pItem);
+        EXPECT_EQ(store.read_text(section.pItem, key.pItem),
+                  std::optional<std::string>(unescape_settings_text(want)))
+            << file.substr(0, 30) << ": [" << section.pItem << "] " << key.pItem;
+      }
+    }
+    EXPECT_GT(keys, 0) << file.substr(0, 30);
+    EXPECT_FALSE(store.read_text("db", "absent"));
+  }
+}
+
+// A long value written over one read keeps its place; one written and borrowed is read when
+// the store commits.
+TEST_F(SettingsStoreTest, LongValuesWrittenKeepTheirPlace) {
+  const std::string big(6000, 'x');
+  put_bytes(ini_, "[db]\na = 1\ngrid = " + big + "\nz = 2\n");
+  SettingsStore store;
+  ASSERT_TRUE(store.open(ini_).ok());
+  std::string borrowed(7000, 'b');
+  ASSERT_TRUE(store.write_borrowed("db", "grid", borrowed));
+  ASSERT_TRUE(store.write_string("db", "tail", std::string(5000, 't') + "\nline"));
+  ASSERT_TRUE(store.write_borrowed("db", "a", "short"));
+  ASSERT_TRUE(store.commit().ok());
+  EXPECT_EQ(bytes_of(ini_), "[db]\na = short\ngrid = " + borrowed +
+                                "\nz = 2\ntail = " + std::string(5000, 't') + "\\nline\n");
+  SettingsStore again;
+  ASSERT_TRUE(again.open(ini_).ok());
+  EXPECT_EQ(again.read_string("db", "grid", ""), borrowed);
+  ASSERT_TRUE(again.write_string("db", "grid", "7"));  // long no more
+  ASSERT_TRUE(again.commit().ok());
+  EXPECT_EQ(bytes_of(ini_).substr(0, 27), "[db]\na = short\ngrid = 7\nz =");
 }
 
 }  // namespace
