@@ -252,6 +252,24 @@ TEST_F(Tick, TheAutosaveHoldsTheDaysRewardsAndNeverWritesWhatWouldNotLoad) {
   EXPECT_EQ(screens.messages[0], "The game could not be saved.");
 }
 
+// A save edited to the last day a save can hold plays on; the day after cannot be saved, and
+// the slot keeps the last one that can.
+TEST_F(Tick, PastTheLastYearASaveHoldsTheSlotKeepsTheLastDayItCould) {
+  set_date(30, 12, 9999);
+  g.db.autosave = 1;
+  Giorno_Avanti(g);
+  ASSERT_EQ(g.db.giorno_curr, 31);
+  const std::string slot = testing::bytes_of("save.ini");
+  screens.messages.clear();
+  Giorno_Avanti(g);
+  EXPECT_EQ(g.db.anno_curr, 10000);
+  EXPECT_EQ(testing::bytes_of("save.ini"), slot);
+  EXPECT_EQ(screens.messages, std::vector<std::string>{"The game could not be saved."});
+  Game loaded;
+  ASSERT_EQ(load_game(loaded, "save.ini").kind, LoadResult::Kind::loaded);
+  EXPECT_EQ(loaded.db.giorno_curr, 31);
+}
+
 TEST_F(Tick, TheSeasonStartRunsBeforeTheRatingsAndTheJulyFreeAgent) {
   set_date(30, 6, 2018);
   g.db.grid_match.create(0);  // the season's fixtures are long played
