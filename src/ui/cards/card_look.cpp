@@ -79,7 +79,8 @@ void draw_figure_tile(Canvas& c, float x, float y, float w, float h, std::string
                       .halign = HAlign::Center,
                       .valign = VAlign::Middle};
   c.draw_text(x + w / 2, y + h * 0.27f, caption, fitted(c, caption, cap, w - 12));
-  c.draw_text(x + w / 2, y + h * 0.66f, figure, fitted(c, figure, fig, w - 12, 18));
+  // A figure may be a salary of many digits: it shrinks as an amount does.
+  c.draw_text(x + w / 2, y + h * 0.66f, figure, fitted(c, figure, fig, w - 12, kSmallestAmount));
 }
 
 void draw_skill_bar(Canvas& c, float x, float y, float w, float h, double value) {

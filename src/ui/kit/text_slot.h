@@ -30,6 +30,10 @@ void draw_slots(Canvas& c, const std::vector<TextSlot>& slots);
 // word (each word alone fits the width).
 bool fits_unbroken(Canvas& c, std::string_view text, const TextStyle& style, float height);
 
+// The smallest size an amount of money is drawn at: a long career's money has twenty digits and
+// more, and every one of them stays inside its box.
+constexpr float kSmallestAmount = 8;
+
 // The style at the largest size, from its own down to min_size, at which the text fits the
 // width (and, when given, the height) as drawn.
 TextStyle fitted(Canvas& c, std::string_view text, TextStyle style, float width,

@@ -281,8 +281,10 @@ void diamond_spending::draw_header(Canvas& c) const {
   c.draw_text(40, 22, pick(kYouHave, lang), label);
   art::draw_picture(c, {art::Family::Icon, art::kIconDiamond}, 34, 62, 90);
   const TextStyle number{.size = 64, .bold = true, .color = kWhite, .valign = VAlign::Middle};
-  c.draw_text(140, 108, string_thousands(g_.db.dmds), number);
   const TapArea& plus = kAreas[0];
+  const std::string diamonds = string_thousands(g_.db.dmds);
+  c.draw_text(140, 108, diamonds,
+              fitted(c, diamonds, number, plus.left - 8 - 140, kSmallestAmount));
   art::draw_picture(c, {art::Family::Promo, art::kPromoPlus}, plus.left + 6, plus.top + 6,
                     plus.right - plus.left - 12);
 }

@@ -82,7 +82,7 @@ void finance_team::draw_figures(Canvas& c, int p, float mid) {
                       .color = years[k] == 0 ? kRowSubtle : kRowText,
                       .halign = HAlign::Center,
                       .valign = VAlign::Middle};
-    c.draw_text(kYearX[k], mid, v, fitted(c, v, s, 110, 14));
+    c.draw_text(kYearX[k], mid, v, fitted(c, v, s, 110, kSmallestAmount));
   }
 }
 
@@ -102,7 +102,7 @@ void finance_team::draw(Canvas& c) {
     const std::string text = std::string(pick(*lines[k], lang)) + string_thousands(values[k]);
     const TextStyle s{.size = 28, .bold = true, .color = colours[k], .valign = VAlign::Middle};
     c.draw_text(kNameLeft, kLinesTop + (k + 0.5f) * kLineHeight, text,
-                fitted(c, text, s, width, 16));
+                fitted(c, text, s, width, kSmallestAmount));
   }
   if (plus_shown()) {
     const TapArea& a = kAreas[0];
