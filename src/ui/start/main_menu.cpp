@@ -5,7 +5,6 @@
 #include "core/save_file.h"
 #include "core/startup.h"
 #include "platform/runtime.h"
-#include "promo/screens/reward_toast.h"
 #include "ui/art/backdrops.h"
 #include "ui/art/frames.h"
 #include "ui/art/icons.h"
@@ -15,6 +14,7 @@
 #include "ui/kit/style.h"
 #include "ui/promo/more_apps_button.h"
 #include "ui/promo/poll_box.h"
+#include "ui/promo/reward_toast.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "core/news.h"
-#include "promo/screens/reward_toast.h"
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/promo/reward_toast.h"
 #include "ui/team/team_card.h"
 
 namespace tarvolin {

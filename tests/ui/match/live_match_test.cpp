@@ -10,13 +10,13 @@
 #include "core/startup.h"
 #include "match/fatigue.h"
 #include "match/off_screen_match.h"
-#include "promo/screens/reward_toast.h"
 #include "season/fixtures.h"
 #include "ui/dialogs/message.h"
 #include "ui/match/lineup_panel.h"
 #include "ui/match/match_day.h"
 #include "ui/match/match_kit.h"
 #include "ui/match/temp_score.h"
+#include "ui/promo/reward_toast.h"
 
 namespace tarvolin {
 namespace {
