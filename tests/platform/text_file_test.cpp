@@ -137,7 +137,7 @@ TEST(AtomicWrite, ConcurrentWritersEachWriteTheirOwnTemp) {
   constexpr int kWriters = 8;
   std::vector<std::string> contents;
   for (int i = 0; i < kWriters; ++i)
-    contents.push_back(std::string(200000, static_cast<char>('a' + i)));
+    contents.emplace_back(200000, static_cast<char>('a' + i));
   std::vector<int> failures(kWriters, 0);
   std::vector<std::thread> threads;
   for (int i = 0; i < kWriters; ++i)
