@@ -180,6 +180,14 @@ bool key_from_sdl(SDL_Keycode code, Key* key) {
     *key = static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     return true;
   }
+  if (code == SDLK_BACKSPACE) {
+    *key = Key::Backspace;
+    return true;
+  }
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+    *key = Key::Enter;
+    return true;
+  }
   return false;
 }
 
@@ -205,13 +213,21 @@ void Runtime::pump_sdl_events() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         Key key;
-        if (ev.key.repeat || !key_from_sdl(ev.key.keysym.sym, &key)) break;
-        if (ev.type == SDL_KEYDOWN)
+        if (!key_from_sdl(ev.key.keysym.sym, &key)) break;
+        if (ev.key.repeat) {
+          // A held Backspace goes on removing; the other keys count while held.
+          if (key == Key::Backspace) input_.feed_key_repeat(key);
+        } else if (ev.type == SDL_KEYDOWN) {
           input_.feed_key_down(key);
-        else
+        } else {
           input_.feed_key_up(key);
+        }
         break;
       }
+      // What a real keyboard types, composed by the system (capitals, accents).
+      case SDL_TEXTINPUT:
+        input_.feed_text(ev.text.text);
+        break;
       // The first finger drives the pointer through SDL's mouse emulation; the others become
       // touch points 1 and up. Finger positions arrive normalised over the logical view.
       case SDL_FINGERDOWN:

@@ -129,6 +129,8 @@ class Runtime {
   void inject_release(double x, double y) { input_.feed_release(x, y); }
   void inject_key_down(Key k) { input_.feed_key_down(k); }
   void inject_key_up(Key k) { input_.feed_key_up(k); }
+  void inject_key_repeat(Key k) { input_.feed_key_repeat(k); }
+  void inject_text(std::string_view text) { input_.feed_text(text); }
   void inject_touch(int index, double x, double y) { input_.feed_touch(index, x, y); }
   void inject_touch_up(int index) { input_.feed_touch_up(index); }
 
