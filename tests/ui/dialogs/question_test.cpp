@@ -153,6 +153,7 @@ TEST_F(QuestionTest, RatingAnswersWriteTheCounterAndEndTheProgram) {
 }
 
 TEST_F(QuestionTest, TheFirstQuestionsYesLeadsToTheSecond) {
+  d.g.pages.store = "https://example.org/store";  // the second asks only with a store page
   Rating_Google(d.rt, d.g, 0, nullptr);
   d.frames(1);
   std::vector<question*> qs = d.rt.find_all<question>();
