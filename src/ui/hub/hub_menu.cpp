@@ -169,17 +169,22 @@ void hub_menu::choose(int entry) {
     case 10:
       open(rt, g_, {Screen::Favourites});
       break;
+    // The toggles and Save/Exit put the news screen beneath their message or dialog, so the
+    // hub does not stand with its header alone once that is closed.
     case 11:
       db.simulazione = db.simulazione == 0 ? 1 : 0;
       entry_texts();
+      open(rt, g_, {Screen::News});
       message_box(g_, pick(db.simulazione == 1 ? kSimulationOn : kSimulationOff, db.language));
       break;
     case 12:
       db.autosave = db.autosave == 0 ? 1 : 0;
       entry_texts();
+      open(rt, g_, {Screen::News});
       message_box(g_, pick(db.autosave == 1 ? kAutosaveOn : kAutosaveOff, db.language));
       break;
     case 13:
+      open(rt, g_, {Screen::News});
       if (rt.find<questionsave>() == nullptr) rt.create<questionsave>(g_);
       break;
     default:
