@@ -293,7 +293,7 @@ TEST_F(OfferScreens, EveryScreenInEveryLanguage) {
       d.shot(std::string("market_offer_") + s.name + "_" + langs[lang]);
       testing::expect_texts_inside(*d.canvas, screen->text_slots(*d.canvas),
                                    std::string(s.name) + " " + langs[lang]);
-      EXPECT_TRUE(fits_its_box(*d.canvas, screen->amount->text_slot()));
+      EXPECT_TRUE(fits_its_box(*d.canvas, screen->amount->text_slot(*d.canvas)));
       if (lang == 0) {
         d.tap_offer(OfferScreen::kWantBar);
         if (s.room != kRoomPurchaseOffer) d.tap_offer(OfferScreen::kPlus);
