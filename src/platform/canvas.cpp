@@ -124,6 +124,8 @@ std::unique_ptr<Canvas> Canvas::create_window(const std::string& title, std::str
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The close button reaches the game as a window event, and the game may ask before it quits.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   int w, h;
   window_size(&w, &h);
   SDL_Window* window =

@@ -91,6 +91,8 @@ void Input::latch() {
   }
   typed_.swap(text_pending_);
   text_pending_.clear();
+  close_pressed_ = close_pending_;
+  close_pending_ = false;
 }
 
 }  // namespace tarvolin

@@ -64,6 +64,8 @@ class Input {
   bool key_pressed(Key k) const { return keys_pressed_[index(k)]; }
   // The text a real keyboard typed since the last frame, UTF-8, as the system composed it.
   const std::string& typed() const { return typed_; }
+  // The window's close button was pressed since the last frame.
+  bool close_pressed() const { return close_pressed_; }
 
   // Feeding, between frames: the runtime's SDL pump and the tests call these.
   void feed_move(double x, double y);
@@ -74,6 +76,7 @@ class Input {
   // The system repeating a held key: one more press of it.
   void feed_key_repeat(Key k);
   void feed_text(std::string_view text);
+  void feed_close() { close_pending_ = true; }
   // Touch points beyond the first; index 0 is always the pointer.
   void feed_touch(int i, double x, double y);
   void feed_touch_up(int i);
@@ -101,6 +104,7 @@ class Input {
   std::array<bool, kKeyCount> keys_held_{};
   std::array<bool, kKeyCount> keys_pressed_{};
   std::string text_pending_, typed_;  // swapped at each latch, so typing allocates little
+  bool close_pending_ = false, close_pressed_ = false;
 
   struct Touch {
     bool down = false;

@@ -124,6 +124,14 @@ void Runtime::dispatch_events() {
       if (active(o)) o->on_key_held(key);
     }
   }
+  if (input_.close_pressed()) {
+    bool kept = false;
+    for (size_t i = 0; i < n && !kept; ++i) {
+      Object* o = objects_[i].get();
+      kept = active(o) && o->on_close();
+    }
+    if (!kept) request_quit();
+  }
 }
 
 void Runtime::draw_frame() {
@@ -197,8 +205,13 @@ void Runtime::pump_sdl_events() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
+      // The system asks the program to end (a signal, the session closing).
       case SDL_QUIT:
         request_quit();
+        break;
+      // The window's close button: the game may ask first (see Object::on_close).
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) input_.feed_close();
         break;
       // With the renderer's logical size set, SDL already reports mouse positions in view units.
       case SDL_MOUSEMOTION:
@@ -266,14 +279,17 @@ void Runtime::finish() {
     if (w) w();
 }
 
+void Runtime::step() {
+  if (canvas_ != nullptr && canvas_->is_window()) pump_sdl_events();
+  step_frame();
+}
+
 void Runtime::run() {
-  const bool window = canvas_ != nullptr && canvas_->is_window();
   const uint64_t freq = SDL_GetPerformanceFrequency();
   const uint64_t period = freq / kFramesPerSecond;
   uint64_t next = SDL_GetPerformanceCounter();
   while (!quit_ && !restart_) {
-    if (window) pump_sdl_events();
-    step_frame();
+    step();
     next += period;
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now < next) {
