@@ -41,11 +41,16 @@ class Probe : public Object {
   }
   void on_key_held(Key k) override { note(k == Key::M ? "held-M" : "held"); }
   void on_back() override { note("back"); }
+  bool on_close() override {
+    note("close");
+    return keep_running;
+  }
   void on_destroy() override { note("destroy"); }
   void on_removed() override { note("removed"); }
 
   bool consume_press = false;
   bool consume_release = false;
+  bool keep_running = false;
   std::function<void(Probe&)> on_press_hook;
   std::function<void(Probe&, int)> on_timer_hook;
 
@@ -292,6 +297,24 @@ TEST_F(RuntimeTest, HeldKeysRunEveryFrameAndBackOncePerPress) {
   rt.step_frame();
   rt.step_frame();
   EXPECT_EQ(only(log, ":held-M").size(), 1u);
+}
+
+// The window's close button, once per press: offered in creation order until an object keeps the
+// program running; when none does, a quit is asked for.
+TEST_F(RuntimeTest, TheCloseButtonQuitsUnlessAnObjectKeepsTheProgramRunning) {
+  rt.create<Probe>(&log, "a");
+  Probe* b = rt.create<Probe>(&log, "b");
+  rt.create<Probe>(&log, "c");
+  b->keep_running = true;
+  rt.inject_close();
+  rt.step_frame();
+  rt.step_frame();
+  EXPECT_EQ(only(log, ":close"), (Log{"a:close", "b:close"}));
+  EXPECT_FALSE(rt.quit_requested());
+  b->destroy();
+  rt.inject_close();
+  rt.step();  // the one-frame step an outer loop calls: offscreen, no window to read
+  EXPECT_TRUE(rt.quit_requested());
 }
 
 class Swatch : public Object {
