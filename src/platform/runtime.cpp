@@ -141,6 +141,13 @@ void Runtime::draw_frame() {
   std::sort(order_.begin(), order_.end(), [](const Object* a, const Object* b) {
     return a->depth_ != b->depth_ ? a->depth_ > b->depth_ : a->serial_ < b->serial_;
   });
+  // The objects are asked for their drawing first as a signature only: a frame that comes out
+  // as the one on show is neither drawn nor shown again, so a screen at rest costs next to
+  // nothing. Drawing changes nothing, so asking twice is safe.
+  canvas_->begin_signature();
+  for (Object* o : order_)
+    if (o->alive_) o->draw(*canvas_);
+  if (canvas_->end_signature()) return;
   canvas_->begin_frame();
   for (Object* o : order_)
     if (o->alive_) o->draw(*canvas_);
@@ -209,9 +216,13 @@ void Runtime::pump_sdl_events() {
       case SDL_QUIT:
         request_quit();
         break;
-      // The window's close button: the game may ask first (see Object::on_close).
+      // The window's close button: the game may ask first (see Object::on_close). Any other
+      // change of the window (uncovered, resized) asks for the picture again.
       case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) input_.feed_close();
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
+          input_.feed_close();
+        else if (canvas_ != nullptr)
+          canvas_->invalidate();
         break;
       // With the renderer's logical size set, SDL already reports mouse positions in view units.
       case SDL_MOUSEMOTION:

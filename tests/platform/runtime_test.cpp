@@ -319,11 +319,10 @@ TEST_F(RuntimeTest, TheCloseButtonQuitsUnlessAnObjectKeepsTheProgramRunning) {
 
 class Swatch : public Object {
  public:
-  Swatch(Color c, int depth) : color_(c) { set_depth(depth); }
-  void draw(Canvas& canvas) override { canvas.fill_rect(0, 0, 100, 100, color_); }
+  Swatch(Color c, int depth) : color(c) { set_depth(depth); }
+  void draw(Canvas& canvas) override { canvas.fill_rect(0, 0, 100, 100, color); }
 
- private:
-  Color color_;
+  Color color;
 };
 
 TEST(RuntimeDrawing, NearerObjectsAreDrawnLastAndDrawingCanBeOff) {
@@ -339,6 +338,39 @@ TEST(RuntimeDrawing, NearerObjectsAreDrawnLastAndDrawingCanBeOff) {
   rt.set_drawing(false);
   rt.step_frame();
   EXPECT_EQ(canvas->read_pixel(50, 50), kWhite);
+}
+
+// A frame that would come out as the one on show is neither drawn nor shown again; a change of
+// what the objects draw, a drawing on the target from outside the frames, or a target that lost
+// its picture brings the next frame back.
+TEST(RuntimeDrawing, AFrameLikeTheOneOnShowIsNotDrawnAgain) {
+  auto canvas = Canvas::create_offscreen();
+  ASSERT_NE(canvas, nullptr);
+  Runtime rt(canvas.get());
+  Swatch* s = rt.create<Swatch>(Color{255, 0, 0, 255}, 0);
+  rt.step_frame();
+  const uint64_t first = canvas->frames_shown();
+  for (int k = 0; k < 5; ++k) rt.step_frame();
+  EXPECT_EQ(canvas->frames_shown(), first) << "nothing changed";
+  EXPECT_EQ(canvas->read_pixel(50, 50), (Color{255, 0, 0, 255}));
+
+  s->color = Color{0, 255, 0, 255};
+  rt.step_frame();
+  EXPECT_EQ(canvas->frames_shown(), first + 1);
+  EXPECT_EQ(canvas->read_pixel(50, 50), (Color{0, 255, 0, 255}));
+
+  canvas->fill_rect(0, 0, 720, 1280, kWhite);  // a drawing of a test, between the frames
+  rt.step_frame();
+  EXPECT_EQ(canvas->read_pixel(50, 50), (Color{0, 255, 0, 255}));
+  EXPECT_EQ(canvas->read_pixel(500, 500), kBlack) << "the whole frame drawn again";
+
+  canvas->invalidate();
+  rt.step_frame();
+  EXPECT_EQ(canvas->frames_shown(), first + 3);
+  rt.create<Swatch>(Color{0, 0, 255, 255}, 1);  // farther: drawn under, and still a change
+  rt.step_frame();
+  EXPECT_EQ(canvas->frames_shown(), first + 4);
+  EXPECT_EQ(canvas->read_pixel(50, 50), (Color{0, 255, 0, 255}));
 }
 
 }  // namespace
