@@ -22,7 +22,6 @@ constexpr StatCol kStatCols[15] = {StatCol::spare0, StatCol::giocate, StatCol::m
                                    StatCol::pp,     StatCol::t2r,     StatCol::t2t, StatCol::t3r,
                                    StatCol::t3t,    StatCol::tlr,     StatCol::tlt};
 
-
 int lang(const Db& db) { return db.language == 1 ? 1 : db.language == 2 ? 2 : 0; }
 
 struct Leader {

@@ -450,8 +450,7 @@ void Canvas::vertical_gradient(float x, float y, float w, float h, Color top, Co
     const float k = std::clamp(((static_cast<float>(px) + 0.5f) / s - y) / h, 0.0f, 1.0f);
     const SDL_Color c{channel(t.r, b.r, k), channel(t.g, b.g, k), channel(t.b, b.b, k),
                       channel(t.a, b.a, k)};
-    if (band_end > band_first && c.r == band.r && c.g == band.g && c.b == band.b &&
-        c.a == band.a) {
+    if (band_end > band_first && c.r == band.r && c.g == band.g && c.b == band.b && c.a == band.a) {
       band_end = px + 1;
       continue;
     }
@@ -605,8 +604,8 @@ Texture Canvas::paint_layer(int pw, int ph, const std::function<void(Canvas&)>& 
     auto back = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
     p = a << 24 | back(p >> 16 & 0xFF) << 16 | back(p >> 8 & 0xFF) << 8 | back(p & 0xFF);
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), pw, ph, 32, pw * 4,
-                                                      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), pw, ph, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
   Texture t = make_texture(s);
   if (s) SDL_FreeSurface(s);
   return t;
@@ -615,10 +614,10 @@ Texture Canvas::paint_layer(int pw, int ph, const std::function<void(Canvas&)>& 
 // ---------------------------------------------------------------- text
 
 void Canvas::draw_text(float x, float y, std::string_view text, const TextStyle& style) {
-  if (signing(uint64_t{11}, x, y, text, style.size, uint64_t{style.bold}, style.color, style.alpha,
-              uint64_t{static_cast<uint8_t>(style.halign)} << 8 |
-                  static_cast<uint8_t>(style.valign),
-              style.wrap_width))
+  if (signing(
+          uint64_t{11}, x, y, text, style.size, uint64_t{style.bold}, style.color, style.alpha,
+          uint64_t{static_cast<uint8_t>(style.halign)} << 8 | static_cast<uint8_t>(style.valign),
+          style.wrap_width))
     return;
   text_->draw(x, y, text, style);
 }

@@ -45,15 +45,13 @@ class Texture {
   bool valid() const { return texture_ != nullptr; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // Every pixel opaque: drawn at full alpha it is copied, not blended.
-  bool opaque() const { return opaque_; }
 
  private:
   friend class Canvas;
   Texture(SDL_Texture* t, int w, int h, bool opaque);
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
-  bool opaque_ = false;
+  bool opaque_ = false;  // every pixel opaque: drawn at full alpha it is copied, not blended
   uint64_t serial_ = 0;  // one of its own for every picture made: what a frame's signature names
 };
 

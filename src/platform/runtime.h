@@ -8,7 +8,8 @@
 //      every object in creation order; then the window's close button, offered in creation
 //      order until an object keeps the program running, else a quit is requested;
 //   4. update: every object, in creation order;
-//   5. draw (when drawing is on): every object, farthest first, then the frame is shown;
+//   5. draw (when drawing is on): every object, farthest first, then the frame is shown; a
+//      frame that would come out as the one on show is neither drawn nor shown again;
 //   6. a requested room change happens;
 //   7. destroyed objects are freed.
 //

@@ -289,14 +289,14 @@ TEST(CanvasLayers, ALayerIsItsCompositionPaintedOnce) {
     for (int y = 0; y < 200 * s; y += 3)
       for (int x = 0; x < 300 * s; x += 3) {
         const Color p = a->read_pixel(x, y), q = b->read_pixel(x, y);
-        worst_opaque = std::max({worst_opaque, std::abs(p.r - q.r), std::abs(p.g - q.g),
-                                 std::abs(p.b - q.b)});
+        worst_opaque =
+            std::max({worst_opaque, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
       }
     for (int y = 300 * s; y < 450 * s; y += 2)
       for (int x = 400 * s; x < 600 * s; x += 2) {
         const Color p = a->read_pixel(x, y), q = b->read_pixel(x, y);
-        worst_glass = std::max({worst_glass, std::abs(p.r - q.r), std::abs(p.g - q.g),
-                                std::abs(p.b - q.b)});
+        worst_glass =
+            std::max({worst_glass, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
       }
     EXPECT_LE(worst_opaque, 2) << scale;
     EXPECT_LE(worst_glass, 3) << scale;
@@ -313,7 +313,8 @@ TEST(CanvasGradients, GradientsThatMeetLeaveNoRowBetween) {
     for (float seam : {400.0f, 400.25f, 400.5f, 400.75f}) {
       cv->clear(kBlack);
       cv->vertical_gradient(0, 100.3f, 720, seam - 100.3f, kWhite, Color{200, 200, 200, 255});
-      cv->vertical_gradient(0, seam, 720, 300, Color{200, 200, 200, 255}, Color{100, 100, 100, 255});
+      cv->vertical_gradient(0, seam, 720, 300, Color{200, 200, 200, 255},
+                            Color{100, 100, 100, 255});
       for (int y = static_cast<int>(101 * scale); y < static_cast<int>(699 * scale); ++y)
         ASSERT_GE(cv->read_pixel(300, y).r, 99) << "row " << y << ", seam " << seam;
     }

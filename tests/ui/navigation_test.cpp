@@ -420,9 +420,7 @@ TEST(Navigation, PathsThroughTheCards) {
 // card's Team row, a card from the trades screen): its back key and its Team row lead to that
 // team screen, and its "+" shows the coach's skills and comes back to the card.
 TEST(Navigation, ACoachCardFromATeamScreenOfAPlayerCardKnowsItsWayBack) {
-  const struct {
-    int team, coach;
-  } cases[] = {{27, 36}, {30, 37}, {34, 38}, {42, 39}};
+  const struct { int team, coach; } cases[] = {{27, 36}, {30, 37}, {34, 38}, {42, 39}};
   for (const auto& c : cases) {
     Path back(c.team);
     back.go(C::InfoCoach, S::CoachCard);

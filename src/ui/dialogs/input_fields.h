@@ -17,7 +17,7 @@ class InputField : public Object {
  public:
   enum class Kind { Text, Number };
   enum class Align { Centre, Left };
-  static constexpr float kHeight = 74;  // the text's middle stands 37 units below the top
+  static constexpr float kHeight = 74;     // the text's middle stands 37 units below the top
   static constexpr float kTextInset = 16;  // a left-aligned text's margin, a hint's each side
 
   std::string texto;         // the field's text; the keyboard writes it back when it closes

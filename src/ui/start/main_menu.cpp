@@ -227,9 +227,8 @@ void main_menu::act(int button) {
       open_page(g_, g_.pages.social_account);
       break;
     case kCredits:
-      open_message(
-          rt, g_,
-          credits_text(g_.db.language, g_.pages.credits_creator, g_.pages.credits_thanks));
+      open_message(rt, g_,
+                   credits_text(g_.db.language, g_.pages.credits_creator, g_.pages.credits_thanks));
       break;
     case kExit:
       // The release that opened the question is spent here: it never reaches its buttons.

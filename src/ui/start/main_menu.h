@@ -1,8 +1,9 @@
 // The main menu, the first screen of the program: NEW GAME, CONTINUE and GAMES, the ball, the
 // round buttons (the game's information page, the credits, the two social pages, quit) and the
-// three language flags; a button whose page the build leaves empty is not there. Buttons act when the finger is lifted on them and only while nothing
-// holds the lock; the flags act on the press, whatever is open. Each button keeps its opacity:
-// its base value, a middle one while the pointer is over it, a last one after a release.
+// three language flags; a button whose page the build leaves empty is not there. Buttons act when
+// the finger is lifted on them and only while nothing holds the lock; the flags act on the press,
+// whatever is open. Each button keeps its opacity: its base value, a middle one while the pointer
+// is over it, a last one after a release.
 #pragma once
 
 #include <array>

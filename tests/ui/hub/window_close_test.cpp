@@ -6,10 +6,10 @@
 #include "core/save_file.h"
 #include "core/startup.h"
 #include "core/unsaved_progress.h"
+#include "season/career_start.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
-#include "season/career_start.h"
 #include "ui/start/main_menu.h"
 
 namespace tarvolin {

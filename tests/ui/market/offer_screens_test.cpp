@@ -238,9 +238,9 @@ TEST_F(OfferScreens, APurchaseRefusedAtOnceShowsItsRefusalOnTheHub) {
   d.frames(1);
   EXPECT_EQ(d.rt.current_room(), kRoomHub);
   ASSERT_EQ(d.rt.count<message>(), 1);
-  EXPECT_EQ(d.rt.find<message>()->text,
-            "You can't buy from this team, because " + db.name_from_team(20) +
-                " will remain with less of 5 players");
+  EXPECT_EQ(d.rt.find<message>()->text, "You can't buy from this team, because " +
+                                            db.name_from_team(20) +
+                                            " will remain with less of 5 players");
   EXPECT_EQ(db.pause, 1);
   d.shot("market_purchase_refused_on_the_spot");
   d.close_messages();

@@ -115,9 +115,7 @@ TEST_F(ShopEntrancesTest, EachEntranceOpensItsListAndOkReturnsToIt) {
 // the card back, and its back key the team screen it came from.
 TEST_F(ShopEntrancesTest, TheCoachCardOfATeamScreenFromAPlayerCardShowsTheCoachsSkills) {
   const int own_coach = to_int(db().id_allenatore);
-  const struct {
-    int team, coach;
-  } cases[] = {{27, 36}, {30, 37}, {34, 38}, {42, 39}};
+  const struct { int team, coach; } cases[] = {{27, 36}, {30, 37}, {34, 38}, {42, 39}};
   for (const auto& c : cases) {
     d.rt.goto_room(kRoomHub);
     d.frames(2);

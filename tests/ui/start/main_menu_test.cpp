@@ -151,13 +151,12 @@ TEST_F(MainMenuTest, OnlyTheButtonsThatCanActStandOnTheMenu) {
   for (int b : pages) EXPECT_TRUE(menu->shown(b)) << b;
   EXPECT_EQ(labels(), (std::vector<std::string>{"NEW GAME", "CONTINUE", "GAMES"}));
   d.shot("start_main_menu_every_page");
-  for (int b : {main_menu::kGames, main_menu::kInfo, main_menu::kSocialPage,
-                main_menu::kSocialAccount})
+  for (int b :
+       {main_menu::kGames, main_menu::kInfo, main_menu::kSocialPage, main_menu::kSocialAccount})
     d.tap_area(main_menu::areas(), b);
-  EXPECT_EQ(d.sys.urls(),
-            (std::vector<std::string>{"https://example.org/games", "https://example.org/info",
-                                      "https://example.org/social",
-                                      "https://example.org/account"}));
+  EXPECT_EQ(d.sys.urls(), (std::vector<std::string>{
+                              "https://example.org/games", "https://example.org/info",
+                              "https://example.org/social", "https://example.org/account"}));
   d.tap_area(main_menu::areas(), main_menu::kCredits);
   ASSERT_NE(d.rt.find<message>(), nullptr);
   EXPECT_NE(d.rt.find<message>()->text.find("Thanks to: Bo, Cleo"), std::string::npos);
