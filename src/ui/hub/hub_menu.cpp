@@ -132,6 +132,9 @@ void hub_menu::choose(int entry) {
   Db& db = g_.db;
   Delete_Menu_Sons(rt);
   using nav::Screen;
+  // The toggles and Save/Exit put the news screen beneath their message or dialog, so the hub
+  // does not stand with its header alone once that is closed.
+  if (entry >= 11) open(rt, g_, {Screen::News});
   switch (entry) {
     case 0:
       set_timer(kTickTimer, 1);
@@ -169,22 +172,17 @@ void hub_menu::choose(int entry) {
     case 10:
       open(rt, g_, {Screen::Favourites});
       break;
-    // The toggles and Save/Exit put the news screen beneath their message or dialog, so the
-    // hub does not stand with its header alone once that is closed.
     case 11:
       db.simulazione = db.simulazione == 0 ? 1 : 0;
       entry_texts();
-      open(rt, g_, {Screen::News});
       message_box(g_, pick(db.simulazione == 1 ? kSimulationOn : kSimulationOff, db.language));
       break;
     case 12:
       db.autosave = db.autosave == 0 ? 1 : 0;
       entry_texts();
-      open(rt, g_, {Screen::News});
       message_box(g_, pick(db.autosave == 1 ? kAutosaveOn : kAutosaveOff, db.language));
       break;
     case 13:
-      open(rt, g_, {Screen::News});
       if (rt.find<questionsave>() == nullptr) rt.create<questionsave>(g_);
       break;
     default:
