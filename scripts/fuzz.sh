@@ -8,7 +8,8 @@ seconds=${1:-45}
 dir=${BUILD_DIR:-$root/build-fuzz}
 mkdir -p "$dir"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTARVOLIN_FUZZ=ON -DTARVOLIN_TESTS=OFF -DTARVOLIN_BENCH=OFF > "$dir.configure.log" 2>&1 || {
+  -DTARVOLIN_FUZZ=ON -DTARVOLIN_TESTS=OFF -DTARVOLIN_BENCH=OFF -DTARVOLIN_WERROR=ON \
+  > "$dir.configure.log" 2>&1 || {
   cat "$dir.configure.log"; exit 1; }
 cmake --build "$dir" -j "$(nproc)" --target tarvolin-fuzz-load tarvolin-fuzz-seed
 mkdir -p "$dir/corpus" "$dir/seed"

@@ -31,4 +31,11 @@ inline bool is_saved_room(int room) {
   return room == kRoomHub || room == kRoomSponsorChoice || room == kRoomLevelUp;
 }
 
+// The screens of a career under way: the hub and every screen reached from it or from its
+// days, not the main menu and the steps of a new career.
+inline bool is_career_room(int room) {
+  return room == kRoomHub || (room >= kRoomCallUp && room <= kRoomDiamondSpending) ||
+         (room >= kRoomSigningOffer && room <= kRoomPurchaseOffer);
+}
+
 }  // namespace tarvolin

@@ -7,6 +7,7 @@
 #include "core/dates.h"
 #include "core/table_parking.h"
 #include "core/table_text.h"
+#include "core/unsaved_progress.h"
 #include "platform/settings_store.h"
 
 namespace tarvolin {
@@ -221,7 +222,9 @@ FileStatus save_game(Game& g, int room, const std::string& path) {
   }
   // The texts stay in the memo until the file is written.
   for (size_t i = 0; i < tables.size(); ++i) ini.write_borrowed(kDb, tables[i].key, *texts[i]);
-  return ini.commit();
+  FileStatus written = ini.commit();
+  if (written.ok()) note_saved_state(g);
+  return written;
 }
 
 LoadResult load_game(Game& g, const std::string& path,
@@ -271,6 +274,7 @@ LoadResult load_game(Game& g, const std::string& path,
   db.pause = 0;  // a game saved under a dialog must still answer taps
   db.Ads_Partita = 1;
   g.career_in_memory = true;
+  note_saved_state(g);
   result.kind = LoadResult::Kind::loaded;
   result.room = screen;
   return result;

@@ -6,6 +6,7 @@
 
 #include "core/money.h"
 #include "core/news.h"
+#include "core/utf8.h"
 #include "market/market_rules.h"
 #include "platform/rounding.h"
 
@@ -172,7 +173,7 @@ void Scambio(Game& g, double club, double player) {
     *ids[k] = p;
     const std::string name = db.name_from_player(p);
     t.question_text += std::string(kPrefix[k]) + role_label(db, db.ruolo_from_player(p)) + ") " +
-                       db.surname_from_player(p) + " " + name.substr(0, name.empty() ? 0 : 1) +
+                       db.surname_from_player(p) + " " + std::string(utf8_first(name)) +
                        ". #OVR:" + number_text(game_round(db.ovr_from_player(p))) +
                        by_language(db, " - AGE:", " - ETA:", " - EDA:") +
                        number_text(db.age_from_player(p)) +

@@ -4,6 +4,7 @@
 
 #include "core/experience.h"
 #include "core/news.h"
+#include "core/utf8.h"
 #include "platform/rounding.h"
 
 namespace tarvolin {
@@ -20,16 +21,6 @@ constexpr StatCol kStatCols[15] = {StatCol::spare0, StatCol::giocate, StatCol::m
                                    StatCol::reb,    StatCol::ass,     StatCol::rec, StatCol::blo,
                                    StatCol::pp,     StatCol::t2r,     StatCol::t2t, StatCol::t3r,
                                    StatCol::t3t,    StatCol::tlr,     StatCol::tlt};
-
-// The first n characters of a UTF-8 text, never cutting one in half.
-std::string first_chars(const std::string& s, int n) {
-  size_t i = 0;
-  for (int k = 0; k < n && i < s.size(); ++k) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  }
-  return s.substr(0, i);
-}
 
 int lang(const Db& db) { return db.language == 1 ? 1 : db.language == 2 ? 2 : 0; }
 
@@ -68,7 +59,7 @@ void file_user_result(Game& g, const MatchState& st, const Leader (&leaders)[5])
   auto leader_part = [&db](const Leader& ld) {
     if (ld.player == kNoPlayer) return std::string();
     return number_text(ld.value) + " - " + db.surname_from_player(ld.player) + " (" +
-           first_chars(db.name_from_team(ld.club), 3) + ")";
+           std::string(utf8_prefix(db.name_from_team(ld.club), 3)) + ")";
   };
 
   const std::string title = std::string(won ? kWinTitle[l] : kDefeatTitle[l]) + opponent;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,13 @@ namespace tarvolin {
 
 // ---------------------------------------------------------------- textures
 
+namespace {
+uint64_t next_texture_serial = 0;
+}  // namespace
+
+Texture::Texture(SDL_Texture* t, int w, int h, bool opaque)
+    : texture_(t), width_(w), height_(h), opaque_(opaque), serial_(++next_texture_serial) {}
+
 Texture::~Texture() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -21,7 +29,9 @@ Texture::~Texture() {
 Texture::Texture(Texture&& other) noexcept
     : texture_(std::exchange(other.texture_, nullptr)),
       width_(std::exchange(other.width_, 0)),
-      height_(std::exchange(other.height_, 0)) {}
+      height_(std::exchange(other.height_, 0)),
+      opaque_(std::exchange(other.opaque_, false)),
+      serial_(std::exchange(other.serial_, 0)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
   if (this != &other) {
@@ -29,8 +39,18 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     texture_ = std::exchange(other.texture_, nullptr);
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
+    opaque_ = std::exchange(other.opaque_, false);
+    serial_ = std::exchange(other.serial_, 0);
   }
   return *this;
+}
+
+uint64_t layer_key(std::string_view name, uint64_t a, uint64_t b, uint64_t c) {
+  // FNV-1a over the name's bytes, then the numbers.
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (unsigned char ch : name) h = (h ^ ch) * 0x100000001b3ULL;
+  for (uint64_t v : {a, b, c}) h = (h ^ v) * 0x100000001b3ULL;
+  return h;
 }
 
 // ---------------------------------------------------------------- set-up
@@ -124,6 +144,8 @@ std::unique_ptr<Canvas> Canvas::create_window(const std::string& title, std::str
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The close button reaches the game as a window event, and the game may ask before it quits.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   int w, h;
   window_size(&w, &h);
   SDL_Window* window =
@@ -185,25 +207,82 @@ void Canvas::set_dpi(double horizontal, double vertical) {
 // ---------------------------------------------------------------- frame
 
 void Canvas::begin_frame(Color background) {
+  ++frames_;
   read_scale();
   clear(background);
+  in_frame_ = true;
 }
 
-void Canvas::present() { SDL_RenderPresent(renderer_); }
+void Canvas::present() {
+  SDL_RenderPresent(renderer_);
+  in_frame_ = false;
+  shown_ = drawn_;
+  shown_valid_ = true;
+  ++shown_count_;
+}
 
 void Canvas::clear(Color c) {
+  if (signing(c)) return;
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
+namespace {
+
+// FNV-1a over whole words.
+void sign_word(uint64_t& h, uint64_t w) { h = (h ^ w) * 0x100000001b3ULL; }
+void sign_value(uint64_t& h, float v) { sign_word(h, std::bit_cast<uint32_t>(v)); }
+void sign_value(uint64_t& h, uint64_t v) { sign_word(h, v); }
+void sign_value(uint64_t& h, Color c) {
+  sign_word(h, uint64_t{c.r} << 24 | uint64_t{c.g} << 16 | uint64_t{c.b} << 8 | c.a);
+}
+void sign_value(uint64_t& h, std::string_view s) {
+  sign_word(h, s.size());
+  for (unsigned char ch : s) sign_word(h, ch);
+}
+
+}  // namespace
+
+template <class... V>
+bool Canvas::signing(V... values) {
+  if (!signing_) {
+    if (!in_frame_) shown_valid_ = false;
+    return false;
+  }
+  (sign_value(signature_, values), ...);
+  sign_word(signature_, sizeof...(V));
+  return true;
+}
+
+void Canvas::begin_signature() {
+  read_scale();
+  signing_ = true;
+  signature_ = 0xcbf29ce484222325ULL;
+  sign_value(signature_, scale_);
+}
+
+bool Canvas::end_signature() {
+  signing_ = false;
+  drawn_ = signature_;
+  return shown_valid_ && signature_ == shown_;
+}
+
 void Canvas::set_color(Color c, float alpha) {
   SDL_Color s = sdl_color(c, alpha);
+  blend_for(s.a);
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+}
+
+void Canvas::blend_for(uint8_t alpha) {
+  // An opaque colour replaces what lies under it, exactly as a blend at full alpha would, and
+  // the software renderer fills that many times faster than it blends.
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 // ---------------------------------------------------------------- shapes
 
 void Canvas::fill_rect(float x, float y, float w, float h, Color c, float alpha) {
+  if (signing(uint64_t{1}, x, y, w, h, c, alpha)) return;
   normalise(x, w);
   normalise(y, h);
   set_color(c, alpha);
@@ -213,6 +292,7 @@ void Canvas::fill_rect(float x, float y, float w, float h, Color c, float alpha)
 
 void Canvas::outline_rect(float x, float y, float w, float h, Color c, float thickness,
                           float alpha) {
+  if (signing(uint64_t{2}, x, y, w, h, c, thickness, alpha)) return;
   normalise(x, w);
   normalise(y, h);
   float t = std::clamp(thickness, 0.0f, std::min(w, h) / 2);
@@ -300,6 +380,7 @@ void Canvas::fill_rows(float top, float bottom, Outer outer, Hole hole, Color c,
 
 void Canvas::fill_round_rect(float x, float y, float w, float h, float radius, Color c,
                              float alpha) {
+  if (signing(uint64_t{3}, x, y, w, h, radius, c, alpha)) return;
   normalise(x, w);
   normalise(y, h);
   fill_rows(
@@ -309,6 +390,7 @@ void Canvas::fill_round_rect(float x, float y, float w, float h, float radius, C
 
 void Canvas::outline_round_rect(float x, float y, float w, float h, float radius, Color c,
                                 float thickness, float alpha) {
+  if (signing(uint64_t{4}, x, y, w, h, radius, c, thickness, alpha)) return;
   normalise(x, w);
   normalise(y, h);
   float t = std::clamp(thickness, 0.0f, std::min(w, h) / 2);
@@ -320,6 +402,7 @@ void Canvas::outline_round_rect(float x, float y, float w, float h, float radius
 }
 
 void Canvas::fill_circle(float cx, float cy, float radius, Color c, float alpha) {
+  if (signing(uint64_t{5}, cx, cy, radius, c, alpha)) return;
   if (!(radius > 0)) return;
   fill_rows(
       cy - radius, cy + radius, [&](float yc) { return circle_span(cx, cy, radius, yc); },
@@ -328,6 +411,7 @@ void Canvas::fill_circle(float cx, float cy, float radius, Color c, float alpha)
 
 void Canvas::outline_circle(float cx, float cy, float radius, Color c, float thickness,
                             float alpha) {
+  if (signing(uint64_t{6}, cx, cy, radius, c, thickness, alpha)) return;
   if (!(radius > 0) || !(thickness > 0)) return;
   fill_rows(
       cy - radius, cy + radius, [&](float yc) { return circle_span(cx, cy, radius, yc); },
@@ -336,23 +420,56 @@ void Canvas::outline_circle(float cx, float cy, float radius, Color c, float thi
 
 void Canvas::vertical_gradient(float x, float y, float w, float h, Color top, Color bottom,
                                float alpha) {
+  if (signing(uint64_t{7}, x, y, w, h, top, bottom, alpha)) return;
   normalise(x, w);
   normalise(y, h);
-  SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
-  SDL_Vertex v[4] = {{{x, y}, t, {0, 0}},
-                     {{x + w, y}, t, {0, 0}},
-                     {{x, y + h}, b, {0, 0}},
-                     {{x + w, y + h}, b, {0, 0}}};
-  const int idx[6] = {0, 1, 2, 2, 1, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  if (!(h > 0) || !(w > 0) || !std::isfinite(y) || !std::isfinite(h)) return;
+  // One band per pixel row of the target whose middle lies inside, each in the colour at that
+  // middle, rows of one colour in one band: as a triangle fills its pixels, so two gradients
+  // that meet leave no row between them, but the software renderer fills bands far faster
+  // than it shades triangles.
+  const SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
+  auto channel = [](Uint8 from, Uint8 to, float k) {
+    return static_cast<Uint8>(std::lround(from + (to - from) * k));
+  };
+  const float s = scale_;
+  const float from = std::max(y, -1.0f), to = std::min(y + h, kViewHeight + 1.0f);
+  const long first = std::lround(std::ceil(from * s - 0.5f));
+  const long last = std::lround(std::ceil(to * s - 0.5f));  // the first row past the gradient
+  SDL_Color band{};
+  long band_first = first, band_end = first;  // rows [band_first, band_end)
+  auto flush = [&] {
+    if (band_end <= band_first) return;
+    blend_for(band.a);
+    SDL_SetRenderDrawColor(renderer_, band.r, band.g, band.b, band.a);
+    const SDL_FRect r{x, static_cast<float>(band_first) / s, w,
+                      static_cast<float>(band_end - band_first) / s};
+    SDL_RenderFillRectF(renderer_, &r);
+  };
+  for (long px = first; px < last; ++px) {
+    const float k = std::clamp(((static_cast<float>(px) + 0.5f) / s - y) / h, 0.0f, 1.0f);
+    const SDL_Color c{channel(t.r, b.r, k), channel(t.g, b.g, k), channel(t.b, b.b, k),
+                      channel(t.a, b.a, k)};
+    if (band_end > band_first && c.r == band.r && c.g == band.g && c.b == band.b && c.a == band.a) {
+      band_end = px + 1;
+      continue;
+    }
+    flush();
+    band = c;
+    band_first = px;
+    band_end = px + 1;
+  }
+  flush();
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2, Color c, float thickness, float alpha) {
+  if (signing(uint64_t{8}, x1, y1, x2, y2, c, thickness, alpha)) return;
   float dx = x2 - x1, dy = y2 - y1;
   float len = std::sqrt(dx * dx + dy * dy);
   if (!(len > 0) || !(thickness > 0)) return;
   float nx = -dy / len * thickness / 2, ny = dx / len * thickness / 2;
   SDL_Color col = sdl_color(c, alpha);
+  blend_for(col.a);
   SDL_Vertex v[4] = {{{x1 + nx, y1 + ny}, col, {0, 0}},
                      {{x2 + nx, y2 + ny}, col, {0, 0}},
                      {{x1 - nx, y1 - ny}, col, {0, 0}},
@@ -365,10 +482,25 @@ void Canvas::line(float x1, float y1, float x2, float y2, Color c, float thickne
 
 Texture Canvas::make_texture(SDL_Surface* surface) {
   if (!surface) return {};
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  // In the target's own format: the software renderer then blends with its fast path.
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? nullptr
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* s = argb ? argb : surface;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  bool opaque = t != nullptr && (!SDL_MUSTLOCK(s) || SDL_LockSurface(s) == 0);
+  if (opaque) {
+    for (int y = 0; y < s->h && opaque; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                          static_cast<size_t>(y) * s->pitch);
+      for (int x = 0; x < s->w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  }
+  if (argb) SDL_FreeSurface(argb);
   if (!t) return {};
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return Texture(t, surface->w, surface->h);
+  return Texture(t, surface->w, surface->h, opaque);
 }
 
 Texture Canvas::make_texture(int w, int h, const std::vector<uint32_t>& rgba) {
@@ -382,8 +514,12 @@ Texture Canvas::make_texture(int w, int h, const std::vector<uint32_t>& rgba) {
 }
 
 void Canvas::draw_texture(const Texture& t, float x, float y, float w, float h, float alpha) {
-  if (!t.valid()) return;
-  SDL_SetTextureAlphaMod(t.texture_, static_cast<Uint8>(std::lround(clamp_alpha(alpha) * 255)));
+  if (!t.valid() || signing(uint64_t{9}, t.serial_, x, y, w, h, alpha)) return;
+  const auto a = static_cast<Uint8>(std::lround(clamp_alpha(alpha) * 255));
+  SDL_SetTextureAlphaMod(t.texture_, a);
+  // An opaque picture at full alpha covers what is under it: a copy, not a blend.
+  SDL_SetTextureBlendMode(t.texture_,
+                          t.opaque_ && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_FRect dst{x, y, w, h};
   SDL_RenderCopyF(renderer_, t.texture_, nullptr, &dst);
 }
@@ -399,9 +535,90 @@ const Texture& Canvas::keep_texture(uint64_t key, Texture t) {
   return pictures_[key] = std::move(t);
 }
 
+void Canvas::draw_layer(uint64_t key, float x, float y, float w, float h,
+                        const std::function<void(Canvas&)>& paint, float alpha) {
+  if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return;
+  // A layer's key names what it shows: the key stands for its picture in a signature.
+  if (signing(uint64_t{10}, key, x, y, w, h, alpha)) return;
+  const int pw = std::clamp(static_cast<int>(std::lround(w * scale_)), 1, 8192);
+  const int ph = std::clamp(static_cast<int>(std::lround(h * scale_)), 1, 8192);
+  // The layer's own key at this pixel size.
+  const uint64_t k = (key ^ (static_cast<uint64_t>(pw) << 20 ^ static_cast<uint64_t>(ph) << 40)) *
+                     0x9E3779B97F4A7C15ULL;
+  auto it = layers_.find(k);
+  if (it == layers_.end()) {
+    Texture t = paint_layer(pw, ph, paint);
+    if (!t.valid()) {
+      // No picture could be made: the layer is drawn straight, its origin moved to (x, y).
+      const SDL_Rect at{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                        static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+      SDL_RenderSetViewport(renderer_, &at);
+      paint(*this);
+      SDL_RenderSetViewport(renderer_, nullptr);
+      return;
+    }
+    // Up to 64 MB of layers: the ones drawn longest ago go first.
+    constexpr size_t kBudget = size_t{64} << 20;
+    const size_t bytes = static_cast<size_t>(pw) * ph * 4;
+    while (!layers_.empty() && layer_bytes_ + bytes > kBudget) {
+      auto oldest = layers_.begin();
+      for (auto j = layers_.begin(); j != layers_.end(); ++j)
+        if (j->second.used < oldest->second.used) oldest = j;
+      layer_bytes_ -= oldest->second.bytes;
+      layers_.erase(oldest);
+    }
+    layer_bytes_ += bytes;
+    it = layers_.emplace(k, Layer{std::move(t), frames_, bytes}).first;
+  }
+  it->second.used = frames_;
+  draw_texture(it->second.texture, x, y, w, h, alpha);
+}
+
+Texture Canvas::paint_layer(int pw, int ph, const std::function<void(Canvas&)>& paint) {
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+  if (target == nullptr) return {};
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  std::vector<uint32_t> px(static_cast<size_t>(pw) * ph);
+  bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+  if (ok) {
+    // The target counts in pixels: the layer's units are scaled as the view's are.
+    SDL_RenderSetScale(renderer_, scale_, scale_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    paint(*this);
+    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), pw * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, before);
+  SDL_DestroyTexture(target);
+  if (!ok) return {};
+  // Painted over transparent black, the colours came out multiplied by their alpha: they are
+  // divided back, so the picture blends as a straight one.
+  for (uint32_t& p : px) {
+    const uint32_t a = p >> 24;
+    if (a == 0xFF) continue;
+    if (a == 0) {
+      p = 0;
+      continue;
+    }
+    auto back = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    p = a << 24 | back(p >> 16 & 0xFF) << 16 | back(p >> 8 & 0xFF) << 8 | back(p & 0xFF);
+  }
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), pw, ph, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
+  Texture t = make_texture(s);
+  if (s) SDL_FreeSurface(s);
+  return t;
+}
+
 // ---------------------------------------------------------------- text
 
 void Canvas::draw_text(float x, float y, std::string_view text, const TextStyle& style) {
+  if (signing(
+          uint64_t{11}, x, y, text, style.size, uint64_t{style.bold}, style.color, style.alpha,
+          uint64_t{static_cast<uint8_t>(style.halign)} << 8 | static_cast<uint8_t>(style.valign),
+          style.wrap_width))
+    return;
   text_->draw(x, y, text, style);
 }
 

@@ -1,4 +1,6 @@
-// Drawing in view units over an SDL renderer, one API for two backends:
+// Drawing in view units over an SDL renderer, one API for two backends (for both, opaque fills
+// and copies replace what is under them rather than blend, and gradients are filled row by
+// row: the software renderer does both many times faster):
 //   - window: an SDL window with an accelerated renderer (software when that fails), showing
 //     the view letterboxed in a resizable window;
 //   - offscreen: SDL's software renderer on a surface of the view's size (times a scale, for
@@ -10,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,10 +48,16 @@ class Texture {
 
  private:
   friend class Canvas;
-  Texture(SDL_Texture* t, int w, int h) : texture_(t), width_(w), height_(h) {}
+  Texture(SDL_Texture* t, int w, int h, bool opaque);
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
+  bool opaque_ = false;  // every pixel opaque: drawn at full alpha it is copied, not blended
+  uint64_t serial_ = 0;  // one of its own for every picture made: what a frame's signature names
 };
+
+// A layer's key: a name for what it shows and up to three numbers it is painted from (a size, a
+// colour, a flag).
+uint64_t layer_key(std::string_view name, uint64_t a = 0, uint64_t b = 0, uint64_t c = 0);
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -104,6 +113,17 @@ class Canvas {
   void present();
   void clear(Color c);
 
+  // A frame that would come out as the one on show need not be drawn or shown again. Between
+  // begin_signature() and end_signature() nothing is drawn: every drawing call only adds what
+  // it was asked to the frame's signature. end_signature() is true when that matches the last
+  // frame drawn and nothing else has drawn on the target since.
+  void begin_signature();
+  bool end_signature();
+  // The target lost what it showed (a window uncovered or resized): the next frame is drawn.
+  void invalidate() { shown_valid_ = false; }
+  // How many frames have been drawn and shown.
+  uint64_t frames_shown() const { return shown_count_; }
+
   void fill_rect(float x, float y, float w, float h, Color c, float alpha = 1);
   void outline_rect(float x, float y, float w, float h, Color c, float thickness = 1,
                     float alpha = 1);
@@ -132,6 +152,16 @@ class Canvas {
   const Texture* cached_texture(uint64_t key) const;
   const Texture& keep_texture(uint64_t key, Texture t);
 
+  // A composition that does not change from frame to frame (a backdrop, a panel with its
+  // texts): `paint` draws it once, with this canvas, in the layer's own units (its top-left at
+  // 0, 0), into a picture of the target's pixel size kept under `key`; every later call with
+  // that key draws the picture at (x, y). The key names what the layer shows; the pixel size
+  // is added to it here. Translucent parts stay translucent, in whole steps of alpha: a very
+  // faint light is better a picture of the sprite book. Layers not drawn for a while go when
+  // the ones kept pass a memory bound.
+  void draw_layer(uint64_t key, float x, float y, float w, float h,
+                  const std::function<void(Canvas&)>& paint, float alpha = 1);
+
   void draw_text(float x, float y, std::string_view text, const TextStyle& style);
   TextSize measure_text(std::string_view text, const TextStyle& style);
   // Height of one line of text at this size (what a "#" moves down by).
@@ -147,7 +177,13 @@ class Canvas {
   struct Scratch;
   Canvas(Backend backend, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface,
          float scale);
+  // Every drawing call starts here: while a signature is taken it adds its arguments and is
+  // true (the call then draws nothing); a call outside the runtime's frame leaves the picture
+  // on show no longer the last frame's.
+  template <class... V>
+  bool signing(V... values);
   void set_color(Color c, float alpha);
+  void blend_for(uint8_t alpha);
   void read_scale();
   template <class Outer, class Hole>
   void fill_rows(float top, float bottom, Outer outer, Hole hole, Color c, float alpha);
@@ -162,6 +198,19 @@ class Canvas {
   // Reused by every shape, so drawing allocates nothing once warmed up.
   std::unique_ptr<Scratch> scratch_;
   std::unordered_map<uint64_t, Texture> pictures_;
+  struct Layer {
+    Texture texture;
+    uint64_t used = 0;  // the frame it was last drawn in
+    size_t bytes = 0;
+  };
+  Texture paint_layer(int pw, int ph, const std::function<void(Canvas&)>& paint);
+  std::unordered_map<uint64_t, Layer> layers_;
+  size_t layer_bytes_ = 0;
+  uint64_t frames_ = 0;
+  // The signature being taken, the one of the frame on show, and whether drawing is inside a
+  // frame of the runtime or the target shows that frame still.
+  bool signing_ = false, in_frame_ = false, shown_valid_ = false;
+  uint64_t signature_ = 0, shown_ = 0, drawn_ = 0, shown_count_ = 0;
 };
 
 }  // namespace tarvolin

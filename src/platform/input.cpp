@@ -46,6 +46,13 @@ void Input::feed_key_up(Key k) {
   keys_down_[index(k)] = false;
 }
 
+void Input::feed_key_repeat(Key k) {
+  if (k >= Key::Count || !keys_down_[index(k)]) return;
+  keys_went_down_[index(k)] = true;
+}
+
+void Input::feed_text(std::string_view text) { text_pending_.append(text); }
+
 void Input::feed_touch(int i, double x, double y) {
   if (i < 1 || i > 16) return;  // more fingers than a hand has are ignored
   if (static_cast<int>(touches_.size()) < i) touches_.resize(i);
@@ -82,6 +89,10 @@ void Input::latch() {
     keys_pressed_[k] = keys_went_down_[k];
     keys_went_down_[k] = false;
   }
+  typed_.swap(text_pending_);
+  text_pending_.clear();
+  close_pressed_ = close_pending_;
+  close_pending_ = false;
 }
 
 }  // namespace tarvolin

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvolin {
@@ -16,6 +18,8 @@ enum class Key : uint8_t {
   // clang-format off
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   // clang-format on
+  Backspace,  // a real keyboard's, beside the on-screen keyboard's own keys
+  Enter,
   Count
 };
 inline constexpr int kKeyCount = static_cast<int>(Key::Count);
@@ -56,7 +60,12 @@ class Input {
   double touch_y(int i) const;
 
   bool key_held(Key k) const { return keys_held_[index(k)]; }
+  // Went down this frame, or was repeated by the system while held.
   bool key_pressed(Key k) const { return keys_pressed_[index(k)]; }
+  // The text a real keyboard typed since the last frame, UTF-8, as the system composed it.
+  const std::string& typed() const { return typed_; }
+  // The window's close button was pressed since the last frame.
+  bool close_pressed() const { return close_pressed_; }
 
   // Feeding, between frames: the runtime's SDL pump and the tests call these.
   void feed_move(double x, double y);
@@ -64,6 +73,10 @@ class Input {
   void feed_release(double x, double y);
   void feed_key_down(Key k);
   void feed_key_up(Key k);
+  // The system repeating a held key: one more press of it.
+  void feed_key_repeat(Key k);
+  void feed_text(std::string_view text);
+  void feed_close() { close_pending_ = true; }
   // Touch points beyond the first; index 0 is always the pointer.
   void feed_touch(int i, double x, double y);
   void feed_touch_up(int i);
@@ -90,6 +103,8 @@ class Input {
   std::array<bool, kKeyCount> keys_went_down_{};
   std::array<bool, kKeyCount> keys_held_{};
   std::array<bool, kKeyCount> keys_pressed_{};
+  std::string text_pending_, typed_;  // swapped at each latch, so typing allocates little
+  bool close_pending_ = false, close_pressed_ = false;
 
   struct Touch {
     bool down = false;

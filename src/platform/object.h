@@ -54,6 +54,10 @@ class Object {
   virtual void on_key_held(Key) {}
   // The device's back key went down this frame; offered to every object.
   virtual void on_back() {}
+  // The window's close button was pressed this frame; offered to every object in creation
+  // order. Return true to keep the program running (the object asks first); when none does,
+  // the program quits.
+  virtual bool on_close() { return false; }
   virtual void on_timer(int /*k*/) {}
   // Closing step, run by destroy() unless the destroyer skips it.
   virtual void on_destroy() {}

@@ -124,6 +124,14 @@ void Runtime::dispatch_events() {
       if (active(o)) o->on_key_held(key);
     }
   }
+  if (input_.close_pressed()) {
+    bool kept = false;
+    for (size_t i = 0; i < n && !kept; ++i) {
+      Object* o = objects_[i].get();
+      kept = active(o) && o->on_close();
+    }
+    if (!kept) request_quit();
+  }
 }
 
 void Runtime::draw_frame() {
@@ -133,6 +141,13 @@ void Runtime::draw_frame() {
   std::sort(order_.begin(), order_.end(), [](const Object* a, const Object* b) {
     return a->depth_ != b->depth_ ? a->depth_ > b->depth_ : a->serial_ < b->serial_;
   });
+  // The objects are asked for their drawing first as a signature only: a frame that comes out
+  // as the one on show is neither drawn nor shown again, so a screen at rest costs next to
+  // nothing. Drawing changes nothing, so asking twice is safe.
+  canvas_->begin_signature();
+  for (Object* o : order_)
+    if (o->alive_) o->draw(*canvas_);
+  if (canvas_->end_signature()) return;
   canvas_->begin_frame();
   for (Object* o : order_)
     if (o->alive_) o->draw(*canvas_);
@@ -180,6 +195,14 @@ bool key_from_sdl(SDL_Keycode code, Key* key) {
     *key = static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     return true;
   }
+  if (code == SDLK_BACKSPACE) {
+    *key = Key::Backspace;
+    return true;
+  }
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+    *key = Key::Enter;
+    return true;
+  }
   return false;
 }
 
@@ -189,8 +212,17 @@ void Runtime::pump_sdl_events() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
+      // The system asks the program to end (a signal, the session closing).
       case SDL_QUIT:
         request_quit();
+        break;
+      // The window's close button: the game may ask first (see Object::on_close). Any other
+      // change of the window (uncovered, resized) asks for the picture again.
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
+          input_.feed_close();
+        else if (canvas_ != nullptr)
+          canvas_->invalidate();
         break;
       // With the renderer's logical size set, SDL already reports mouse positions in view units.
       case SDL_MOUSEMOTION:
@@ -205,13 +237,21 @@ void Runtime::pump_sdl_events() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         Key key;
-        if (ev.key.repeat || !key_from_sdl(ev.key.keysym.sym, &key)) break;
-        if (ev.type == SDL_KEYDOWN)
+        if (!key_from_sdl(ev.key.keysym.sym, &key)) break;
+        if (ev.key.repeat) {
+          // A held Backspace goes on removing; the other keys count while held.
+          if (key == Key::Backspace) input_.feed_key_repeat(key);
+        } else if (ev.type == SDL_KEYDOWN) {
           input_.feed_key_down(key);
-        else
+        } else {
           input_.feed_key_up(key);
+        }
         break;
       }
+      // What a real keyboard types, composed by the system (capitals, accents).
+      case SDL_TEXTINPUT:
+        input_.feed_text(ev.text.text);
+        break;
       // The first finger drives the pointer through SDL's mouse emulation; the others become
       // touch points 1 and up. Finger positions arrive normalised over the logical view.
       case SDL_FINGERDOWN:
@@ -250,14 +290,17 @@ void Runtime::finish() {
     if (w) w();
 }
 
+void Runtime::step() {
+  if (canvas_ != nullptr && canvas_->is_window()) pump_sdl_events();
+  step_frame();
+}
+
 void Runtime::run() {
-  const bool window = canvas_ != nullptr && canvas_->is_window();
   const uint64_t freq = SDL_GetPerformanceFrequency();
   const uint64_t period = freq / kFramesPerSecond;
   uint64_t next = SDL_GetPerformanceCounter();
   while (!quit_ && !restart_) {
-    if (window) pump_sdl_events();
-    step_frame();
+    step();
     next += period;
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now < next) {

@@ -5,9 +5,11 @@
 //   2. timers: every object's alarms count down and fire, objects in creation order;
 //   3. events: a press, then a release, offered nearest object first until one consumes it;
 //      then on_back() if the back key went down, then on_key_held() for every held key, to
-//      every object in creation order;
+//      every object in creation order; then the window's close button, offered in creation
+//      order until an object keeps the program running, else a quit is requested;
 //   4. update: every object, in creation order;
-//   5. draw (when drawing is on): every object, farthest first, then the frame is shown;
+//   5. draw (when drawing is on): every object, farthest first, then the frame is shown; a
+//      frame that would come out as the one on show is neither drawn nor shown again;
 //   6. a requested room change happens;
 //   7. destroyed objects are freed.
 //
@@ -103,8 +105,11 @@ class Runtime {
   // --- frames ---
   // Runs exactly one frame, without waiting.
   void step_frame();
-  // The real loop: SDL events, frames at 60 per second, until a quit or restart request (the
-  // window's close button requests a quit); then finish().
+  // One frame of the window: what SDL reports since the last one, then the frame. An outer
+  // loop calls it once per frame and does the waiting between frames.
+  void step();
+  // The desktop's loop: step() at 60 frames per second, waiting whenever a frame is early,
+  // until a quit or restart request; then finish().
   void run();
   // Work for the moment the loop has stopped, when no object draws or runs any more: what
   // frees the tables at quit goes here, so nothing still on the screen reads a freed table.
@@ -129,6 +134,9 @@ class Runtime {
   void inject_release(double x, double y) { input_.feed_release(x, y); }
   void inject_key_down(Key k) { input_.feed_key_down(k); }
   void inject_key_up(Key k) { input_.feed_key_up(k); }
+  void inject_key_repeat(Key k) { input_.feed_key_repeat(k); }
+  void inject_text(std::string_view text) { input_.feed_text(text); }
+  void inject_close() { input_.feed_close(); }
   void inject_touch(int index, double x, double y) { input_.feed_touch(index, x, y); }
   void inject_touch_up(int index) { input_.feed_touch_up(index); }
 

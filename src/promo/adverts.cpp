@@ -39,6 +39,12 @@ PromoPages promo_pages() {
   p.store = TARVOLIN_STORE_PAGE_URL;
   p.suggestions = TARVOLIN_SUGGESTIONS_ADDRESS;
   p.suggestions2 = TARVOLIN_SUGGESTIONS_ADDRESS_2;
+  p.games = TARVOLIN_GAMES_PAGE_URL;
+  p.info = TARVOLIN_INFO_PAGE_URL;
+  p.social = TARVOLIN_SOCIAL_PAGE_URL;
+  p.social_account = TARVOLIN_SOCIAL_ACCOUNT_URL;
+  p.credits_creator = TARVOLIN_CREDITS_CREATOR;
+  p.credits_thanks = TARVOLIN_CREDITS_THANKS;
   return p;
 }
 

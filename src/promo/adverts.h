@@ -45,15 +45,19 @@ struct AdvertSettings {
 };
 AdvertSettings advert_settings();
 
-// The web pages of the in-house adverts, the shirt offer, the poll box and the rating prompt:
-// build settings, empty by default. An advert or box whose page is empty is never shown, and a
-// button whose page is empty opens nothing.
+// The web pages of the in-house adverts, the shirt offer, the poll box, the rating prompt and
+// the main menu: build settings, empty by default. An advert, box, question or button whose
+// page is empty is never shown.
 struct PromoPages {
   std::array<std::string, 3> supplement;  // the energy supplement, English, Italian, Spanish
   std::array<std::string, 3> shirts;      // the sister game's shirt shop, by language
   std::string skincare, reviews, blog, pro_edition, herbal;
   std::string poll;                              // the sister game's social page
   std::string store, suggestions, suggestions2;  // the rating prompt's
+  // The main menu's: the maker's games, the game's information, its social page, the maker's
+  // account; and the credits' names (the thanked ones as "A;B;C").
+  std::string games, info, social, social_account;
+  std::string credits_creator, credits_thanks;
 };
 PromoPages promo_pages();
 

@@ -1,8 +1,6 @@
 #include "ui/runtime_screens.h"
 
 #include "platform/runtime.h"
-#include "promo/screens/reward_toast.h"
-#include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/new_team_offer.h"
 #include "ui/dialogs/offerta.h"
@@ -11,6 +9,8 @@
 #include "ui/match/boxscore.h"
 #include "ui/promo/house_advert.h"
 #include "ui/promo/offer_box.h"
+#include "ui/promo/reward_toast.h"
+#include "ui/promo/video_offer.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {

@@ -1,6 +1,5 @@
 #include "ui/screen_tables.h"
 
-#include "promo/screens/video_offer.h"
 #include "ui/browse/coach_ranking.h"
 #include "ui/browse/favourites_list.h"
 #include "ui/browse/ricerca.h"
@@ -32,6 +31,7 @@
 #include "ui/promo/more_apps_button.h"
 #include "ui/promo/offer_box.h"
 #include "ui/promo/poll_box.h"
+#include "ui/promo/video_offer.h"
 #include "ui/season/sponsor_choice.h"
 #include "ui/start/choose_champ_menu.h"
 #include "ui/start/choose_team_menu.h"

@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "platform/runtime.h"
 #include "season/daily_tick.h"
+#include "ui/dialogs/questionsave.h"
 
 namespace tarvolin {
 
@@ -14,6 +15,8 @@ void StateObject::on_timer(int k) {
   if (k == kDailyTickTimer) Giorno_Avanti(g_);
   if (k == kRelabelTimer) Relabel_Reference_Tables(g_);
 }
+
+bool StateObject::on_close() { return ask_before_closing(runtime(), g_); }
 
 // The advert networks' events are taken at every frame, listened to or not.
 void StateObject::update() { take_advert_events(g_, runtime().frame()); }

@@ -1,5 +1,6 @@
 // The state object's presence in the runtime: a persistent object that holds
-// the daily-tick timer, the language relabel timer and the debug keys.
+// the daily-tick timer, the language relabel timer, the debug keys and the question the
+// window's close button may ask.
 #pragma once
 
 #include "core/game.h"
@@ -16,6 +17,8 @@ class StateObject : public Object {
   void on_create() override;
   void on_timer(int k) override;
   void on_key_held(Key k) override;
+  // The window's close button asks first while the career has unsaved progress.
+  bool on_close() override;
   void update() override;
 
   // Screens arm these for one frame.

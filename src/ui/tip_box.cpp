@@ -32,7 +32,9 @@ TextStyle body_style(float size, float width) {
 }  // namespace
 
 TipBoxRect tip_box_rect(int place, const TipChoice& choice) {
-  if (place != kTipPlaceList) return {20, 24, 680, 314};
+  // On the other-courts panel: under the panel (down to 840) and above the news screen's bar
+  // (from 1163), so the header's counters, the date and the newest news stay in sight.
+  if (place != kTipPlaceList) return {20, 850, 680, 304};
   // Below a list screen's header and tabs, and below a single news row.
   if (choice.rule) return {20, 290, 680, 600};
   return {20, 310, 680, 350};

@@ -16,7 +16,7 @@ struct TipBoxRect {
 inline constexpr float kTipPictureSide = 100 * 1.6f;
 
 // Where the box of a choice stands: on a list screen below the header (taller for a rules
-// tip), on the other-courts panel at the top of the view.
+// tip), on the other-courts panel below the panel.
 TipBoxRect tip_box_rect(int place, const TipChoice& choice);
 
 // How a box is laid out: the text takes the largest size (from 28, or 24 for a rules tip) at

@@ -39,7 +39,7 @@ const JuneCareer& june() {
 }
 
 // The first club that `pick` accepts.
-int club_where(const Db& db, const std::function<bool(int)>& pick) {
+int club_where(const std::function<bool(int)>& pick) {
   for (int t = 0; t < 92; ++t)
     if (pick(t)) return t;
   ADD_FAILURE() << "no such club";
@@ -120,12 +120,12 @@ TEST(SaveReach, StatesTheSeasonChangeCannotTakeAreNeitherWrittenNorLoaded) {
   const Case cases[] = {
       {"a club moved to another championship", "grid_team",
        [](Db& db) {
-         const int t = club_where(db, [&](int c) { return db.champ_from_team(c) == 0; });
+         const int t = club_where([&](int c) { return db.champ_from_team(c) == 0; });
          db.grid_team.set(TeamCol::champ, t, 1.0);
        }},
       {"a right given on 6 June to a club whose series is over", "grid_team",
        [](Db& db) {
-         const int t = club_where(db, [&](int c) {
+         const int t = club_where([&](int c) {
            return db.champ_from_team(c) == 4 && db.diritto_from_team(c) == 0 &&
                   db.playoff_from_team(c) == 0;
          });
@@ -133,17 +133,17 @@ TEST(SaveReach, StatesTheSeasonChangeCannotTakeAreNeitherWrittenNorLoaded) {
        }},
       {"a right taken away", "grid_team",
        [](Db& db) {
-         const int t = club_where(db, [&](int c) { return db.diritto_from_team(c) == 2; });
+         const int t = club_where([&](int c) { return db.diritto_from_team(c) == 2; });
          db.grid_team.set(TeamCol::diritto, t, 0.0);
        }},
       {"a right for a club still in the final", "grid_team",
        [](Db& db) {
-         const int t = club_where(db, [&](int c) { return db.playoff_from_team(c) == 506; });
+         const int t = club_where([&](int c) { return db.playoff_from_team(c) == 506; });
          db.grid_team.set(TeamCol::diritto, t, 1.0);
        }},
       {"another championship's series", "grid_team",
        [](Db& db) {
-         const int t = club_where(db, [&](int c) { return db.playoff_from_team(c) == 506; });
+         const int t = club_where([&](int c) { return db.playoff_from_team(c) == 506; });
          db.grid_team.set(TeamCol::playoff, t, 505.0);
        }},
       {"a series after the season start", "grid_team",

@@ -119,6 +119,13 @@ TEST_F(Trades, TheRequestOpensTheDialogWithOneLinePerOption) {
             "Club10 qiuere uno entre estos jugadores para el cambio:#"
             "#[OP.1] (ES) Surname7 N. #OVR:50 - EDA:28 - ESTIP 3,000#"
             "#[OP. 2] (ES) Surname8 N. #OVR:55 - EDA:28 - ESTIP 12,345#");
+
+  // A first name that starts with a letter of two bytes gives that letter whole.
+  g.db.grid_player.set(PlayerCol::name, first, "\xc3\x81lvaro");
+  screens.trade_up = false;
+  Scambio(g, kClub, wanted);
+  EXPECT_NE(last_trade().question_text.find("Surname7 \xc3\x81. #OVR"), std::string::npos)
+      << last_trade().question_text;
 }
 
 TEST_F(Trades, NoInterestOrNoOptionIsRefusedWithTheMessage) {

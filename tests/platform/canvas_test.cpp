@@ -246,6 +246,85 @@ TEST_F(CanvasTest, TextIsSharpOnALargerTarget) {
   EXPECT_EQ(big->read_pixel(200, 101).r, 255) << "an odd pixel row is filled too";
 }
 
+// A layer looks as its composition drawn straight, within two steps of rounding (a glyph's blend
+// onto the layer's picture rounds its own way; where it is translucent, the alpha divided back
+// too); it is painted once and drawn from then on, also on a target of twice the pixels.
+TEST(CanvasLayers, ALayerIsItsCompositionPaintedOnce) {
+  const auto opaque = [](Canvas& cv) {
+    cv.vertical_gradient(0, 0, 300, 200, Color{20, 40, 90, 255}, Color{200, 120, 10, 255});
+    cv.outline_circle(150, 100, 80, kWhite, 4, 0.3f);
+    cv.fill_round_rect(20, 20, 120, 60, 18, Color{250, 250, 250, 255}, 0.5f);
+    TextStyle s;
+    s.size = 28;
+    cv.draw_text(30, 120, "Layer", s);
+  };
+  const auto translucent = [](Canvas& cv, float x, float y) {
+    cv.fill_circle(x + 60, y + 60, 50, Color{255, 120, 0, 255}, 0.4f);
+    cv.fill_round_rect(x + 30, y + 30, 120, 40, 10, Color{40, 200, 90, 255}, 0.7f);
+    TextStyle s;
+    s.size = 26;
+    s.color = Color{250, 250, 120, 255};
+    cv.draw_text(x + 20, y + 80, "Glass", s);
+  };
+  for (float scale : {1.0f, 2.0f}) {
+    std::unique_ptr<Canvas> a = Canvas::create_offscreen(nullptr, scale);
+    std::unique_ptr<Canvas> b = Canvas::create_offscreen(nullptr, scale);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    int painted = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      a->begin_frame(Color{30, 30, 60, 255});
+      b->begin_frame(Color{30, 30, 60, 255});
+      a->draw_layer(1, 0, 0, 300, 200, [&](Canvas& cv) {
+        ++painted;
+        opaque(cv);
+      });
+      opaque(*b);
+      a->draw_layer(2, 400, 300, 200, 150, [&](Canvas& cv) { translucent(cv, 0, 0); });
+      translucent(*b, 400, 300);
+    }
+    EXPECT_EQ(painted, 1) << scale;
+    int worst_opaque = 0, worst_glass = 0;
+    const int s = static_cast<int>(scale);
+    for (int y = 0; y < 200 * s; y += 3)
+      for (int x = 0; x < 300 * s; x += 3) {
+        const Color p = a->read_pixel(x, y), q = b->read_pixel(x, y);
+        worst_opaque =
+            std::max({worst_opaque, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      }
+    for (int y = 300 * s; y < 450 * s; y += 2)
+      for (int x = 400 * s; x < 600 * s; x += 2) {
+        const Color p = a->read_pixel(x, y), q = b->read_pixel(x, y);
+        worst_glass =
+            std::max({worst_glass, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      }
+    EXPECT_LE(worst_opaque, 2) << scale;
+    EXPECT_LE(worst_glass, 3) << scale;
+  }
+}
+
+// Two gradients that meet, wherever the seam falls within a pixel row, leave no row between
+// them, on a target of the view's pixels and of twice as many; each row takes the colour at its
+// middle.
+TEST(CanvasGradients, GradientsThatMeetLeaveNoRowBetween) {
+  for (float scale : {1.0f, 2.0f}) {
+    std::unique_ptr<Canvas> cv = Canvas::create_offscreen(nullptr, scale);
+    ASSERT_NE(cv, nullptr);
+    for (float seam : {400.0f, 400.25f, 400.5f, 400.75f}) {
+      cv->clear(kBlack);
+      cv->vertical_gradient(0, 100.3f, 720, seam - 100.3f, kWhite, Color{200, 200, 200, 255});
+      cv->vertical_gradient(0, seam, 720, 300, Color{200, 200, 200, 255},
+                            Color{100, 100, 100, 255});
+      for (int y = static_cast<int>(101 * scale); y < static_cast<int>(699 * scale); ++y)
+        ASSERT_GE(cv->read_pixel(300, y).r, 99) << "row " << y << ", seam " << seam;
+    }
+    cv->clear(kBlack);
+    cv->vertical_gradient(0, 0, 720, 1000, Color{0, 0, 0, 255}, Color{250, 0, 0, 255});
+    EXPECT_NEAR(cv->read_pixel(10, static_cast<int>(500 * scale)).r, 125, 1);
+    EXPECT_LE(cv->read_pixel(10, 0).r, 1);
+  }
+}
+
 TEST_F(CanvasTest, DpiIsConfigurableOffscreen) {
   EXPECT_DOUBLE_EQ(c().dpi().horizontal, 120);
   c().set_dpi(240, 240);

@@ -41,11 +41,16 @@ class Probe : public Object {
   }
   void on_key_held(Key k) override { note(k == Key::M ? "held-M" : "held"); }
   void on_back() override { note("back"); }
+  bool on_close() override {
+    note("close");
+    return keep_running;
+  }
   void on_destroy() override { note("destroy"); }
   void on_removed() override { note("removed"); }
 
   bool consume_press = false;
   bool consume_release = false;
+  bool keep_running = false;
   std::function<void(Probe&)> on_press_hook;
   std::function<void(Probe&, int)> on_timer_hook;
 
@@ -294,13 +299,30 @@ TEST_F(RuntimeTest, HeldKeysRunEveryFrameAndBackOncePerPress) {
   EXPECT_EQ(only(log, ":held-M").size(), 1u);
 }
 
+// The window's close button, once per press: offered in creation order until an object keeps the
+// program running; when none does, a quit is asked for.
+TEST_F(RuntimeTest, TheCloseButtonQuitsUnlessAnObjectKeepsTheProgramRunning) {
+  rt.create<Probe>(&log, "a");
+  Probe* b = rt.create<Probe>(&log, "b");
+  rt.create<Probe>(&log, "c");
+  b->keep_running = true;
+  rt.inject_close();
+  rt.step_frame();
+  rt.step_frame();
+  EXPECT_EQ(only(log, ":close"), (Log{"a:close", "b:close"}));
+  EXPECT_FALSE(rt.quit_requested());
+  b->destroy();
+  rt.inject_close();
+  rt.step();  // the one-frame step an outer loop calls: offscreen, no window to read
+  EXPECT_TRUE(rt.quit_requested());
+}
+
 class Swatch : public Object {
  public:
-  Swatch(Color c, int depth) : color_(c) { set_depth(depth); }
-  void draw(Canvas& canvas) override { canvas.fill_rect(0, 0, 100, 100, color_); }
+  Swatch(Color c, int depth) : color(c) { set_depth(depth); }
+  void draw(Canvas& canvas) override { canvas.fill_rect(0, 0, 100, 100, color); }
 
- private:
-  Color color_;
+  Color color;
 };
 
 TEST(RuntimeDrawing, NearerObjectsAreDrawnLastAndDrawingCanBeOff) {
@@ -316,6 +338,39 @@ TEST(RuntimeDrawing, NearerObjectsAreDrawnLastAndDrawingCanBeOff) {
   rt.set_drawing(false);
   rt.step_frame();
   EXPECT_EQ(canvas->read_pixel(50, 50), kWhite);
+}
+
+// A frame that would come out as the one on show is neither drawn nor shown again; a change of
+// what the objects draw, a drawing on the target from outside the frames, or a target that lost
+// its picture brings the next frame back.
+TEST(RuntimeDrawing, AFrameLikeTheOneOnShowIsNotDrawnAgain) {
+  auto canvas = Canvas::create_offscreen();
+  ASSERT_NE(canvas, nullptr);
+  Runtime rt(canvas.get());
+  Swatch* s = rt.create<Swatch>(Color{255, 0, 0, 255}, 0);
+  rt.step_frame();
+  const uint64_t first = canvas->frames_shown();
+  for (int k = 0; k < 5; ++k) rt.step_frame();
+  EXPECT_EQ(canvas->frames_shown(), first) << "nothing changed";
+  EXPECT_EQ(canvas->read_pixel(50, 50), (Color{255, 0, 0, 255}));
+
+  s->color = Color{0, 255, 0, 255};
+  rt.step_frame();
+  EXPECT_EQ(canvas->frames_shown(), first + 1);
+  EXPECT_EQ(canvas->read_pixel(50, 50), (Color{0, 255, 0, 255}));
+
+  canvas->fill_rect(0, 0, 720, 1280, kWhite);  // a drawing of a test, between the frames
+  rt.step_frame();
+  EXPECT_EQ(canvas->read_pixel(50, 50), (Color{0, 255, 0, 255}));
+  EXPECT_EQ(canvas->read_pixel(500, 500), kBlack) << "the whole frame drawn again";
+
+  canvas->invalidate();
+  rt.step_frame();
+  EXPECT_EQ(canvas->frames_shown(), first + 3);
+  rt.create<Swatch>(Color{0, 0, 255, 255}, 1);  // farther: drawn under, and still a change
+  rt.step_frame();
+  EXPECT_EQ(canvas->frames_shown(), first + 4);
+  EXPECT_EQ(canvas->read_pixel(50, 50), (Color{0, 255, 0, 255}));
 }
 
 }  // namespace

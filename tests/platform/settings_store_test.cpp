@@ -97,7 +97,8 @@ TEST_F(SettingsStoreTest, ValuesOfSeveralMegabytesRoundTripOnOneLine) {
     big += std::to_string(gen() % 100000);
     big += (gen() % 5 == 0) ? "|s:Name=[x];#" : ",";
   }
-  std::string escaped = big.substr(0, 1'000'000) + "\nline two\\" + " ";
+  std::string escaped = big.substr(0, 1'000'000);
+  escaped += "\nline two\\ ";
   {
     SettingsStore store;
     ASSERT_TRUE(store.open(ini_).ok());

@@ -137,8 +137,7 @@ TEST(AtomicWrite, ConcurrentWritersEachWriteTheirOwnTemp) {
   const std::string path = dir.file("save.ini");
   constexpr int kWriters = 8;
   std::vector<std::string> contents;
-  for (int i = 0; i < kWriters; ++i)
-    contents.push_back(std::string(200000, static_cast<char>('a' + i)));
+  for (int i = 0; i < kWriters; ++i) contents.emplace_back(200000, static_cast<char>('a' + i));
   std::vector<int> failures(kWriters, 0);
   std::vector<std::thread> threads;
   for (int i = 0; i < kWriters; ++i)

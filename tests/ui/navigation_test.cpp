@@ -88,7 +88,11 @@ TEST(Navigation, TheScreensControlsMoveTheCodeAndOpenTheirScreen) {
       {C::InfoCoach, 21, 22, S::CoachCard},
       {C::InfoCoach, 28, 29, S::CoachCard},
       {C::InfoCoach, 33, 32, S::CoachCard},
-      {C::InfoCoach, 27, 27, S::CoachCard},
+      {C::InfoCoach, 27, 36, S::CoachCard},
+      {C::InfoCoach, 30, 37, S::CoachCard},
+      {C::InfoCoach, 34, 38, S::CoachCard},
+      {C::InfoCoach, 42, 39, S::CoachCard},
+      {C::InfoCoach, 5, 5, S::CoachCard},
       {C::InfoPlus, 3, 42, S::DiamondSpending},
       {C::FinancePlus, 0, 44, S::DiamondSpending},
       {C::TrainingExtra, 0, 43, S::DiamondSpending},
@@ -410,6 +414,33 @@ TEST(Navigation, PathsThroughTheCards) {
   training.go(C::TrainingExtra, S::DiamondSpending).go(C::DiamondStart, S::None);
   training.go(C::DiamondLeave, S::Hub).go(C::HubStart, S::Training);
   EXPECT_EQ(training.code(), 0);
+}
+
+// A coach card reached from a team screen at 27, 30, 34 or 42 (a news link's club, a player
+// card's Team row, a card from the trades screen): its back key and its Team row lead to that
+// team screen, and its "+" shows the coach's skills and comes back to the card.
+TEST(Navigation, ACoachCardFromATeamScreenOfAPlayerCardKnowsItsWayBack) {
+  const struct { int team, coach; } cases[] = {{27, 36}, {30, 37}, {34, 38}, {42, 39}};
+  for (const auto& c : cases) {
+    Path back(c.team);
+    back.go(C::InfoCoach, S::CoachCard);
+    EXPECT_EQ(back.code(), c.coach);
+    back.go(C::BackOnCoach, S::TeamCard);
+    EXPECT_EQ(back.code(), c.team);
+    EXPECT_EQ(navigate(back.state(), C::InfoCoach).state.code, c.coach);
+
+    Path row(c.coach);
+    row.go(C::CoachTeamRow, S::TeamCard);
+    EXPECT_EQ(row.code(), c.team);
+
+    Path plus(c.coach);
+    plus.go(C::CoachPlus, S::DiamondSpending).go(C::DiamondStart, S::None);
+    EXPECT_EQ(plus.code(), 41) << "the coach's skills, at " << c.coach;
+    plus.go(C::DiamondLeave, S::Hub).go(C::HubStart, S::CoachCard);
+    EXPECT_EQ(plus.code(), c.coach);
+    const Step back_key = navigate(plus.state(), C::BackOnCoach);
+    EXPECT_EQ(back_key.go, (Go{S::TeamCard, kTeamInfo})) << c.coach;
+  }
 }
 
 TEST(Navigation, DeleteMenuSonsClosesTheNineHubScreens) {

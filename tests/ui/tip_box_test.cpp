@@ -116,12 +116,16 @@ TEST_F(TipBoxTest, CupTabShowsTheTrophyOfTheCup) {
   EXPECT_GT(changed(l.picture), 400);
 }
 
-TEST_F(TipBoxTest, OtherCourtsPanelBoxStandsAtTheTop) {
+// On the other-courts panel the box stands below the panel (which ends at 840) and above the
+// news screen's bar (from 1163): the header, the date and the newest news stay in sight.
+TEST_F(TipBoxTest, OtherCourtsPanelBoxStandsBelowThePanel) {
   Suggerimenti_Continua(c(), g_, kTipPlaceCourts, -1);
   const TipBoxLayout l = tip_box_layout(c(), g_, kTipPlaceCourts, {15, true, false});
-  EXPECT_LT(l.box.y, 117);
+  EXPECT_GE(l.box.y, 840);
+  EXPECT_LE(l.box.y + l.box.h + 7, 1163) << "its shadow too";
   EXPECT_GT(count(l.text, light), 400);
-  EXPECT_EQ(changed({0, l.box.y + l.box.h + 14, 720, 1280 - l.box.y - l.box.h - 14}), 0);
+  EXPECT_EQ(changed({0, 0, 720, 840}), 0);
+  EXPECT_EQ(changed({0, 1163, 720, 117}), 0);
 }
 
 TEST_F(TipBoxTest, NothingIsDrawnWhenNoTipIsChosen) {

@@ -12,6 +12,24 @@
 
 namespace tarvolin::sim {
 
+int first_fixture_of(const Db& db, double club) {
+  int row = -1;
+  double best = 1e18;
+  for (int r = 0; r < count_of(db.tot_match); ++r) {
+    const MatchTable& m = db.grid_match;
+    if (m.num(MatchCol::casa, r) != club && m.num(MatchCol::ospiti, r) != club) continue;
+    const int day = row_of(m.num(MatchCol::gior, r));
+    const double key =
+        (db.grid_gior.num(GiorCol::anno, day) * 13 + db.grid_gior.num(GiorCol::mese, day)) * 32 +
+        db.grid_gior.num(GiorCol::giorno, day);
+    if (key < best) {
+      best = key;
+      row = r;
+    }
+  }
+  return row;
+}
+
 void Autopilot::go_to(Game&, Room room) { room_ = room; }
 
 void Autopilot::answer_offer(Game& g) {

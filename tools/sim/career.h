@@ -75,6 +75,10 @@ class Autopilot : public RuntimeScreens {
   bool bid_asked_for_ = false;  // the user's own market offer, not a club's bid
 };
 
+// The row of a club's earliest fixture by its date, or -1: where the match screens' tests and
+// benchmarks start a match day.
+int first_fixture_of(const Db& db, double club);
+
 class Career {
  public:
   // `sys`, when given, hears the program start's messages too.

@@ -1,6 +1,10 @@
 #include "ui/art/backdrops.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/view.h"
+#include "ui/art/sprite_book.h"
 
 namespace tarvolin::art {
 
@@ -12,7 +16,9 @@ constexpr Color kCourtLine{150, 180, 230, 255};
 
 }  // namespace
 
-void draw_court_backdrop(Canvas& c, float lines) {
+namespace {
+
+void paint_court(Canvas& c, float lines) {
   const float w = kViewWidth, h = kViewHeight;
   c.vertical_gradient(0, 0, w, h, kFloorTop, kFloorBottom);
   if (lines <= 0) return;
@@ -33,13 +39,28 @@ void draw_court_backdrop(Canvas& c, float lines) {
   c.outline_rect(12, 12, w - 24, h - 24, kCourtLine, t, a);
 }
 
-void draw_glow(Canvas& c, float x, float y, float radius, Color colour) {
-  // Many faint discs one inside the other: brighter towards the middle, no ring showing.
+}  // namespace
+
+void draw_court_backdrop(Canvas& c, float lines) {
+  c.draw_layer(layer_key("court", std::bit_cast<uint32_t>(lines)), 0, 0, kViewWidth, kViewHeight,
+               [lines](Canvas& layer) { paint_court(layer, lines); });
+}
+
+void paint_glow(Painter& pt, uint32_t rgb) {
+  // Many faint discs one inside the other: brighter towards the middle, no ring showing. The
+  // painter keeps its fractions of alpha, so the faint edge keeps its colour.
+  const Color colour{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                     static_cast<uint8_t>(rgb), 255};
   constexpr int kRings = 40;
   for (int k = kRings; k >= 1; --k) {
-    const float r = radius * static_cast<float>(k) / kRings;
-    c.fill_circle(x, y, r, colour, 0.011f);
+    const float r = 0.5f * static_cast<float>(k) / kRings;
+    pt.fill([r](P p) { return circle(p, {0.5f, 0.5f}, r); }, colour, 0.011f);
   }
+}
+
+void draw_glow(Canvas& c, float x, float y, float radius, Color colour) {
+  const uint32_t rgb = uint32_t{colour.r} << 16 | uint32_t{colour.g} << 8 | colour.b;
+  draw_picture(c, {Family::Glow, 0, rgb}, x - radius, y - radius, 2 * radius);
 }
 
 }  // namespace tarvolin::art

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "ui/art/painter.h"
 
 namespace tarvolin::art {
 
 // The whole view. `lines` is how strongly the court's lines show (0 for none).
 void draw_court_backdrop(Canvas& c, float lines = 1);
-// A soft round light centred on (x, y).
+// A soft round light centred on (x, y): a picture of the sprite book.
 void draw_glow(Canvas& c, float x, float y, float radius, Color colour);
+// Its picture, in a colour given as 0xRRGGBB.
+void paint_glow(Painter& pt, uint32_t rgb);
 
 }  // namespace tarvolin::art

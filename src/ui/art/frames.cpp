@@ -1,6 +1,8 @@
 #include "ui/art/frames.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "ui/art/icons.h"
 #include "ui/art/sprite_book.h"
@@ -56,15 +58,19 @@ void draw_field_box(Canvas& c, float x, float y, float w, float h) {
 }
 
 void draw_menu_button(Canvas& c, float x, float y, float w, float h, float alpha) {
-  const float r = h / 2;
-  c.fill_round_rect(x + 4, y + 8, w, h, r, kShadow, 0.4f * alpha);
-  c.fill_round_rect(x, y, w, h, r, Color{178, 72, 18, 255}, alpha);
-  // A lighter pill over the upper half: the light on a glossy button.
-  const float gh = h * 0.56f;
-  c.fill_round_rect(x + 8, y + 5, w - 16, gh, gh / 2, Color{255, 160, 70, 255}, alpha * 0.85f);
-  c.fill_round_rect(x + 20, y + 8, w - 40, gh * 0.45f, gh * 0.22f, Color{255, 214, 160, 255},
-                    alpha * 0.35f);
-  c.outline_round_rect(x, y, w, h, r, Color{255, 214, 150, 255}, 3, alpha);
+  // Painted once for its size, with its shadow, and drawn faded as a whole.
+  const auto paint = [w, h](Canvas& l) {
+    const float r = h / 2;
+    l.fill_round_rect(4, 8, w, h, r, kShadow, 0.4f);
+    l.fill_round_rect(0, 0, w, h, r, Color{178, 72, 18, 255});
+    // A lighter pill over the upper half: the light on a glossy button.
+    const float gh = h * 0.56f;
+    l.fill_round_rect(8, 5, w - 16, gh, gh / 2, Color{255, 160, 70, 255}, 0.85f);
+    l.fill_round_rect(20, 8, w - 40, gh * 0.45f, gh * 0.22f, Color{255, 214, 160, 255}, 0.35f);
+    l.outline_round_rect(0, 0, w, h, r, Color{255, 214, 150, 255}, 3);
+  };
+  c.draw_layer(layer_key("menu button", std::bit_cast<uint32_t>(w), std::bit_cast<uint32_t>(h)), x,
+               y, w + 4, h + 8, paint, alpha);
 }
 
 void draw_round_button(Canvas& c, int icon, float x, float y, float side, float alpha) {

@@ -179,6 +179,7 @@ void paint_icon(Painter& pt, int icon) {
       pt.fill([](P p) { return both(circle(p, {0.5f, 0.5f}, 0.41f), p.y - 0.45f); }, kSnow, 0.15f);
       pt.fill([](P p) { return stroke(p, {0.5f, 0.29f}, {0.5f, 0.71f}, 0.07f); }, kSnow);
       pt.fill([](P p) { return stroke(p, {0.29f, 0.5f}, {0.71f, 0.5f}, 0.07f); }, kSnow);
+      break;
     case kIconExecutive:
       paint_executive(pt);
       break;

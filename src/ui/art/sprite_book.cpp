@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/art/backdrops.h"
 #include "ui/art/badges.h"
 #include "ui/art/faces.h"
 #include "ui/art/flags.h"
@@ -67,6 +68,9 @@ std::vector<uint32_t> paint_picture(const PictureKey& key, int side) {
       break;
     case Family::NationFlag:
       paint_nation_flag(pt, key.number);
+      break;
+    case Family::Glow:
+      paint_glow(pt, key.a);
       break;
   }
   return pt.rgba();

@@ -19,7 +19,8 @@ enum class Family : uint8_t {
   Icon,
   Flag,
   Promo,
-  NationFlag
+  NationFlag,
+  Glow,  // a soft round light, in the colour `a` (0xRRGGBB)
 };
 
 struct PictureKey {

@@ -359,8 +359,8 @@ void open_manage(Runtime& rt, Game& g, int p, CardDialogs& dialogs) {
     message_box(g, pending_offer_message(db.language));
     return;
   }
+  // The free agent's dialog asks for its interstitial itself as it opens: once, not twice.
   if (which == CardDialog::RosterMioPlayer) Ads_Second_Wall(g);
-  if (which == CardDialog::RosterFreePlayer) Ads_Second_Interstitial(g);
   dialogs.open(rt, g, which);
 }
 

@@ -22,25 +22,31 @@ bool InputField::on_release(double px, double py) {
   return true;
 }
 
-TextSlot InputField::text_slot() const {
+TextSlot InputField::text_slot(Canvas& c) const {
   const bool keyboard = open_keyboard_of(runtime()) != nullptr;
   const bool placeholder = texto.empty() && !keyboard;
   const float view_w = static_cast<float>(runtime().view_width());
-  const TextStyle s{.size = placeholder ? kTextSmall : kTextMedium,
-                    .color = placeholder ? kPlaceholder : kBlack,
-                    .halign = align_ == Align::Centre ? HAlign::Center : HAlign::Left,
-                    .valign = VAlign::Middle,
-                    .wrap_width = view_w - 52};
+  TextStyle s{.size = placeholder ? kTextSmall : kTextMedium,
+              .color = placeholder ? kPlaceholder : kBlack,
+              .halign = align_ == Align::Centre ? HAlign::Center : HAlign::Left,
+              .valign = VAlign::Middle,
+              .wrap_width = view_w - 52};
+  if (placeholder) {
+    // A hint wrapped across the whole box would touch its edges: it keeps to one line within
+    // the box's margins instead.
+    s.wrap_width = 0;
+    s = fitted(c, textodefault, s, w_ - 2 * kTextInset);
+  }
   return {placeholder ? textodefault : texto,
           s,
-          align_ == Align::Centre ? view_w / 2 : x_ + 16,
+          align_ == Align::Centre ? view_w / 2 : x_ + kTextInset,
           y_ + 37,
           {x_, y_, x_ + w_, y_ + h_}};
 }
 
 void InputField::draw(Canvas& c) {
   art::draw_field_box(c, x_, y_, w_, h_);
-  const TextSlot t = text_slot();
+  const TextSlot t = text_slot(c);
   if (!t.text.empty()) c.draw_text(t.x, t.y, t.text, t.style);
 }
 

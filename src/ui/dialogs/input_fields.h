@@ -17,7 +17,8 @@ class InputField : public Object {
  public:
   enum class Kind { Text, Number };
   enum class Align { Centre, Left };
-  static constexpr float kHeight = 74;  // the text's middle stands 37 units below the top
+  static constexpr float kHeight = 74;     // the text's middle stands 37 units below the top
+  static constexpr float kTextInset = 16;  // a left-aligned text's margin, a hint's each side
 
   std::string texto;         // the field's text; the keyboard writes it back when it closes
   std::string textodefault;  // the placeholder, grey, while the text is empty
@@ -30,8 +31,9 @@ class InputField : public Object {
 
   bool on_release(double px, double py) override;
   void draw(Canvas& c) override;
-  // The text as drawn: the placeholder while the text is empty and no keyboard is open.
-  TextSlot text_slot() const;
+  // The text as drawn: the placeholder while the text is empty and no keyboard is open, on one
+  // line inside the box, made smaller where it is long.
+  TextSlot text_slot(Canvas& c) const;
 
  protected:
   InputField(Game& g, Kind kind, Align align, float x, float y, float w, float h);

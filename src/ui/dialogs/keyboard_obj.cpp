@@ -201,7 +201,17 @@ void keyboard_obj::update() {
       ease_fase = 1;
     }
   }
-  if (ok_released_ || back_pressed_) {
+  // A real keyboard types beside the keys on the screen: its text as typed, a "#" in the form
+  // that draws a "#" as the on-screen key types it, its Backspace at once, and its Enter
+  // closes as OK does.
+  for (char ch : input().typed()) {
+    if (ch == '#')
+      keystroke += "\\#";
+    else
+      keystroke += ch;
+  }
+  if (input().key_pressed(Key::Backspace)) pop_last_character(keystroke);
+  if (ok_released_ || back_pressed_ || input().key_pressed(Key::Enter)) {
     finish();
     return;
   }

@@ -2,7 +2,8 @@
 // its text; it covers the screen, slides a four-row key panel up from the bottom edge in 25
 // frames, shows the text being typed, and on OK (or the back key) writes the text back into the
 // field and closes. Three key pages, a one-capital shift with caps lock, a repeating backspace;
-// no cancel and no validation.
+// no cancel and no validation. On a desktop the real keyboard types into it too: its text, its
+// Backspace, and Enter as OK.
 #pragma once
 
 #include <array>

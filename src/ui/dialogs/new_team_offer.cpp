@@ -1,9 +1,9 @@
 #include "ui/dialogs/new_team_offer.h"
 
-#include "promo/screens/video_offer.h"
 #include "season/coach_career.h"
 #include "ui/art/badges.h"
 #include "ui/dialogs/message.h"
+#include "ui/promo/video_offer.h"
 
 namespace tarvolin {
 

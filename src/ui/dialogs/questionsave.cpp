@@ -1,9 +1,12 @@
 #include "ui/dialogs/questionsave.h"
 
+#include "core/rooms.h"
 #include "core/save_file.h"
+#include "core/unsaved_progress.h"
 #include "promo/rating_counter.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/program_end.h"
+#include "ui/dialogs/question.h"
 #include "ui/dialogs/rating_prompt.h"
 
 namespace tarvolin {
@@ -31,6 +34,16 @@ constexpr Text3 kRows[] = {kQuestion, kSave, kBackToMenu, kExit, kSaved, kNotSav
 
 TextTable questionsave_texts() { return {"questionsave", kRows}; }
 
+bool ask_before_closing(Runtime& rt, Game& g) {
+  if (!is_career_room(rt.current_room())) return false;
+  // The rating prompt's questions (10, then 9) come after EXIT: the user has chosen to go.
+  for (const question* q : rt.find_all<question>())
+    if (q->situation == 9 || q->situation == 10) return false;
+  if (!has_unsaved_progress(g)) return false;
+  if (rt.find<questionsave>() == nullptr) rt.create<questionsave>(g);
+  return true;
+}
+
 void questionsave::opened() {
   const double lang = g_.db.language;
   question_text = pick(kQuestion, lang);
@@ -44,7 +57,10 @@ void questionsave::on_choice(int area) {
   switch (area) {
     case kLeft: {
       settle_rewards(g_);  // rewards still flying are saved as credited
-      const FileStatus s = save_game(g_, rt.current_room(), save_path);
+      // Opened by the window's close button on a screen a save cannot reopen (a match, an
+      // offer), the career is saved at the hub, where it goes on when loaded.
+      const int room = is_saved_room(rt.current_room()) ? rt.current_room() : kRoomHub;
+      const FileStatus s = save_game(g_, room, save_path);
       open_message(rt, g_, pick(s.ok() ? kSaved : kNotSaved, g_.db.language));
       close();
       break;

@@ -1,6 +1,6 @@
 // The save-or-exit dialog of the hub's menu: SAVE the career, BACK TO MENU (the program starts
 // again from its beginning) or EXIT (the program ends, after the rating questions when they are
-// due).
+// due). The window's close button opens it too, while the career has unsaved progress.
 #pragma once
 
 #include "ui/kit/dialog_form.h"
@@ -20,6 +20,11 @@ class questionsave : public DialogForm {
   void opened() override;
   void on_choice(int area) override;
 };
+
+// The window's close button: on a screen of a career with unsaved progress the save-or-exit
+// dialog opens (one at a time) and true says the program goes on; false when it may end now
+// (nothing unsaved, no career under way, or EXIT chosen already and its rating prompt up).
+bool ask_before_closing(Runtime& rt, Game& g);
 
 TextTable questionsave_texts();
 

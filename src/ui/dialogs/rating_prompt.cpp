@@ -48,7 +48,12 @@ void Rating_Google(Runtime& rt, Game& g, int step, Object* replaced) {
   if (replaced) replaced->destroy();
 }
 
-void Quest_Love(question& q) { Rating_Google(q.runtime(), q.game(), 1, &q); }
+void Quest_Love(question& q) {
+  // Without a store page there is nowhere to rate the game: the rating question is never asked,
+  // and the first question's YES is answered as its YES! would be, opening nothing.
+  if (q.game().pages.store.empty()) return Quest_Leave(q);
+  Rating_Google(q.runtime(), q.game(), 1, &q);
+}
 
 void Quest_Leave(question& q) {
   Game& g = q.game();

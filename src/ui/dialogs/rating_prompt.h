@@ -16,7 +16,8 @@ class question;
 // (the save-or-exit dialog, the first question). On Android without a network the program
 // ends instead; on any other system the network is not asked.
 void Rating_Google(Runtime& rt, Game& g, int step, Object* replaced);
-// The first question's YES: the second question replaces it.
+// The first question's YES: the second question replaces it; with no store page set, the
+// answer is taken as the second question's YES! and the program ends.
 void Quest_Love(question& q);
 // The second question's YES!: the counter is written 60, the game's store page opened (when
 // its address is set), and the program ends.

@@ -71,7 +71,6 @@ constexpr TapArea kAreas[] = {
     {hub_menu::kExperience, 538, 6, 714, 60},
 };
 constexpr float kDateX = 132, kDateY = 88;
-constexpr float kCounterIcon = hub_menu::kCounterIcon;
 
 constexpr Color kMenuPanel{16, 22, 36, 250};
 constexpr Color kEntryTop{44, 60, 92, 255};
@@ -133,6 +132,9 @@ void hub_menu::choose(int entry) {
   Db& db = g_.db;
   Delete_Menu_Sons(rt);
   using nav::Screen;
+  // The toggles and Save/Exit put the news screen beneath their message or dialog, so the hub
+  // does not stand with its header alone once that is closed.
+  if (entry >= 11) open(rt, g_, {Screen::News});
   switch (entry) {
     case 0:
       set_timer(kTickTimer, 1);

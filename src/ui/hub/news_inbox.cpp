@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/money.h"
-#include "promo/screens/video_offer.h"
 #include "season/daily_tick.h"
 #include "season/fixtures.h"
 #include "ui/art/icons.h"
@@ -12,6 +11,7 @@
 #include "ui/kit/offer_dialog.h"
 #include "ui/kit/style.h"
 #include "ui/kit/text_slot.h"
+#include "ui/promo/video_offer.h"
 #include "ui/tip_box.h"
 
 namespace tarvolin {

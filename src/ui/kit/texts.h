@@ -8,24 +8,9 @@
 #include <string_view>
 
 #include "core/text3.h"
+#include "core/utf8.h"
 
 namespace tarvolin {
-
-// The number of characters of a UTF-8 text (not of its bytes).
-constexpr size_t utf8_length(std::string_view s) {
-  size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// The first character of a UTF-8 text, whole; empty for an empty text.
-constexpr std::string_view utf8_first(std::string_view s) {
-  if (s.empty()) return s;
-  size_t n = 1;
-  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
-  return s.substr(0, n);
-}
 
 // A player or coach as the lists name him: the surname, a blank, the first letter of the first
 // name and a full stop ("Rossi M."); the surname alone without a first name.

@@ -288,8 +288,16 @@ void OfferScreen::ok() {
       Compra(g_, offer, player_, db.team_from_player(player_));
       break;
   }
-  runtime().destroy_all<message>();  // what the routine may have said goes with the screen
+  for (message* m : runtime().find_all<message>()) {
+    said_.push_back({m->text, m->datanew, m->ref1, m->ref2});
+    m->destroy();
+  }
   leave();
+}
+
+// The closing step of the room change: what it makes here belongs to the hub that follows.
+void OfferScreen::on_destroy() {
+  for (const Said& s : said_) open_message(runtime(), g_, s.text, s.date, s.link1, s.link2);
 }
 
 void OfferScreen::on_back() {

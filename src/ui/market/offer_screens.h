@@ -54,6 +54,7 @@ class OfferScreen : public Object {
   offer_amount_field* amount = nullptr;
 
   void on_create() override;
+  void on_destroy() override;
   bool on_press(double x, double y) override;
   void on_back() override;
   void draw(Canvas& c) override;
@@ -77,6 +78,13 @@ class OfferScreen : public Object {
   Game& g_;
   OfferKind kind_;
   double player_ = 0;
+  // What the offer's routine said at once (a purchase the seller refuses on the spot): said
+  // again on the hub, since a message of this screen would go with it.
+  struct Said {
+    std::string text, date;
+    double link1, link2;
+  };
+  std::vector<Said> said_;
 };
 
 class signing_offer : public OfferScreen {

@@ -337,12 +337,18 @@ void live_match::book() {
   keep_temp_score(runtime(), std::move(snapshot));
 }
 
+bool live_match::time_out_live() const {
+  const int side = user_side();
+  if (side < 0 || over() || st.finequarti != 0) return false;
+  return (side == kHome ? st.time_c : st.time_o) > 0;
+}
+
 bool live_match::active(int area) const {
   switch (area) {
     case kCommentary:
       return true;
     case kTimeOut:
-      return !over() && st.finequarti == 0;
+      return time_out_live();
     case kContinue:
       return decided();
     default:
@@ -406,10 +412,7 @@ void live_match::act(int area, double x) {
 }
 
 void live_match::time_out() {
-  const int side = user_side();
-  if (side < 0) return;
-  double& left = side == kHome ? st.time_c : st.time_o;
-  if (left <= 0) return;
+  double& left = user_side() == kHome ? st.time_c : st.time_o;
   left -= 1;
   st.finequarti = 1;
   const double lang = g_.db.language;
@@ -582,7 +585,7 @@ void live_match::draw_controls(Canvas& c) const {
                     {art::Family::Icon, st.finequarti != 0 ? art::kIconPlay : art::kIconPauseBars},
                     2, 242, 52);
   art::draw_picture(c, {art::Family::Icon, art::kIconClock}, kW - 57, 240, 56,
-                    st.finequarti == 0 && !over() ? 1.0f : 0.45f);
+                    time_out_live() ? 1.0f : 0.45f);
 
   c.fill_rect(0, kViewHeight - kFooterHeight, kW, kFooterHeight, kBlack);
 }

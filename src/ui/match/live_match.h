@@ -78,6 +78,9 @@ class live_match : public Object {
   bool booked() const { return booked_; }
   // The side of the user's club, kHome or kAway; -1 when he plays in neither.
   int user_side() const;
+  // The time-out button can call one now (it is drawn lit only then): the match runs, and the
+  // user's club has one of its five left.
+  bool time_out_live() const;
   lineup_panel* panel(int side) const { return panels_[side]; }
 
   // Minutes played as the clock shows them, the apostrophe included.

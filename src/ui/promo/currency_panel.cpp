@@ -2,7 +2,6 @@
 
 #include "core/money.h"
 #include "platform/runtime.h"
-#include "promo/screens/video_offer.h"
 #include "ui/art/backdrops.h"
 #include "ui/art/frames.h"
 #include "ui/art/icons.h"
@@ -11,6 +10,7 @@
 #include "ui/hub/hub_screens.h"
 #include "ui/kit/style.h"
 #include "ui/kit/text_slot.h"
+#include "ui/promo/video_offer.h"
 
 namespace tarvolin {
 

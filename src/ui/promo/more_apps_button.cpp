@@ -39,8 +39,10 @@ std::string status_text(std::string_view error) {
 
 void more_apps_button::on_create() { start_second_network(g_, advert_settings(), true, true); }
 
+bool more_apps_button::shown() const { return g_.second_network.started; }
+
 bool more_apps_button::on_release(double x, double y) {
-  if (hit(kAreas, When::Release, x, y, g_.db.pause != 0) == nullptr) return false;
+  if (!shown() || hit(kAreas, When::Release, x, y, g_.db.pause != 0) == nullptr) return false;
   Ads_Second_Wall(g_);
   msg.clear();
   clicked_ma = 1;
@@ -81,6 +83,7 @@ void more_apps_button::update() {
 }
 
 void more_apps_button::draw(Canvas& c) {
+  if (!shown()) return;
   const TapArea& a = kAreas[0];
   // A slow swell of the picture, a few units either way.
   const float grow = 4 * std::sin(static_cast<float>(frames_) * 0.05f);
@@ -94,7 +97,7 @@ void more_apps_button::draw(Canvas& c) {
                          .alpha = 0.8f,
                          .halign = HAlign::Center,
                          .valign = VAlign::Middle};
-  c.draw_text(kViewWidth / 2.0f, kStatusY, "Message: " + msg, status);
+  if (!msg.empty()) c.draw_text(kViewWidth / 2.0f, kStatusY, "Message: " + msg, status);
 }
 
 }  // namespace tarvolin

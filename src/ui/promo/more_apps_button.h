@@ -1,6 +1,8 @@
 // The main menu's more-apps button: a tap released on it asks the second network for its wall
 // of other apps. Under the menu's flags a status line tells what the network last reported once
-// the button was tapped ("Message: " and the report, the same in every language).
+// the button was tapped ("Message: " and the report, the same in every language), and nothing
+// before. Without the second network (its identifiers are build settings) the button is not
+// there.
 #pragma once
 
 #include <span>
@@ -24,6 +26,9 @@ class more_apps_button : public Object {
   std::string msg;     // the network's last report
   int clicked_ma = 0;  // 1 once the user asked for the wall
   float opacity = kBaseOpacity;
+
+  // The second network was started: only then can the wall be asked for.
+  bool shown() const;
 
   void on_create() override;
   bool on_release(double x, double y) override;

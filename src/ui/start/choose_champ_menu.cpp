@@ -12,7 +12,7 @@ namespace tarvolin {
 
 namespace {
 
-constexpr Text3 kHeading{"CHOOSE YOUR#CHAMPIONSHIP", "SCEGLI IL TUO#CAMPIONATO", "ELIGE TU#LIGA"};
+constexpr Text3 kHeading{"CHOOSE YOUR#CHAMPIONSHIP", "SCEGLI IL TUO#CAMPIONATO", "ELIGE TU LIGA"};
 constexpr Text3 kRows[] = {kHeading};
 
 constexpr float kLeft = 40, kRight = 680, kTop = 250, kRowH = 150, kStep = 166;

@@ -1,11 +1,9 @@
 #include "ui/start/main_menu.h"
 
-#include "build_settings.h"
 #include "core/rooms.h"
 #include "core/save_file.h"
 #include "core/startup.h"
 #include "platform/runtime.h"
-#include "promo/screens/reward_toast.h"
 #include "ui/art/backdrops.h"
 #include "ui/art/frames.h"
 #include "ui/art/icons.h"
@@ -15,6 +13,7 @@
 #include "ui/kit/style.h"
 #include "ui/promo/more_apps_button.h"
 #include "ui/promo/poll_box.h"
+#include "ui/promo/reward_toast.h"
 #include "ui/state_object.h"
 
 namespace tarvolin {
@@ -102,9 +101,8 @@ const TapArea& area_of(int id) {
   return kAreas[0];
 }
 
-// A web page of the build's settings; an empty setting opens nothing.
 void open_page(Game& g, std::string_view address) {
-  if (!address.empty() && g.sys != nullptr) g.sys->open_url(address);
+  if (g.sys != nullptr) g.sys->open_url(address);
 }
 
 }  // namespace
@@ -161,6 +159,24 @@ void main_menu::on_create() {
   if (!g_.career_in_memory && !g_.pages.poll.empty()) rt.create<poll_box>(g_);
 }
 
+bool main_menu::shown(int button) const {
+  const PromoPages& p = g_.pages;
+  switch (button) {
+    case kGames:
+      return !p.games.empty();
+    case kInfo:
+      return !p.info.empty();
+    case kSocialPage:
+      return !p.social.empty();
+    case kSocialAccount:
+      return !p.social_account.empty();
+    case kCredits:
+      return !p.credits_creator.empty() || !p.credits_thanks.empty();
+    default:
+      return true;
+  }
+}
+
 void main_menu::update() {
   // The pointer entering or leaving a button, whatever the lock holds.
   const double x = input().x(), y = input().y();
@@ -183,7 +199,7 @@ bool main_menu::on_press(double x, double y) {
 
 bool main_menu::on_release(double x, double y) {
   const TapArea* a = hit(kAreas, When::Release, x, y, g_.db.pause != 0);
-  if (a == nullptr) return false;
+  if (a == nullptr || !shown(a->id)) return false;
   opacity_[a->id] = kLooks[a->id].after;
   act(a->id);
   return true;
@@ -199,23 +215,21 @@ void main_menu::act(int button) {
       continue_saved_career(rt, g_);
       break;
     case kGames:
-      open_page(g_, TARVOLIN_GAMES_PAGE_URL);
+      open_page(g_, g_.pages.games);
       break;
     case kInfo:
-      open_page(g_, TARVOLIN_INFO_PAGE_URL);
+      open_page(g_, g_.pages.info);
       break;
     case kSocialPage:
-      open_page(g_, TARVOLIN_SOCIAL_PAGE_URL);
+      open_page(g_, g_.pages.social);
       break;
     case kSocialAccount:
-      open_page(g_, TARVOLIN_SOCIAL_ACCOUNT_URL);
+      open_page(g_, g_.pages.social_account);
       break;
-    case kCredits: {
-      const std::string text =
-          credits_text(g_.db.language, TARVOLIN_CREDITS_CREATOR, TARVOLIN_CREDITS_THANKS);
-      if (!text.empty()) open_message(rt, g_, text);
+    case kCredits:
+      open_message(rt, g_,
+                   credits_text(g_.db.language, g_.pages.credits_creator, g_.pages.credits_thanks));
       break;
-    }
     case kExit:
       // The release that opened the question is spent here: it never reaches its buttons.
       input().consume();
@@ -230,7 +244,7 @@ void main_menu::act(int button) {
 std::vector<TextSlot> main_menu::text_slots() const {
   std::vector<TextSlot> slots;
   for (const TapArea& a : kAreas) {
-    if (a.label == nullptr) continue;
+    if (a.label == nullptr || !shown(a.id)) continue;
     const TextStyle s{.size = kTextLarge,
                       .bold = true,
                       .color = kWhite,
@@ -263,6 +277,7 @@ void main_menu::draw(Canvas& c) {
   c.draw_text(kViewWidth / 2.0f + 4, 552 + 6, kTitle, shadow);
   c.draw_text(kViewWidth / 2.0f, 552, kTitle, title);
   for (int b = 0; b < kButtonCount; ++b) {
+    if (!shown(b)) continue;
     const TapArea& a = area_of(b);
     if (kLooks[b].icon < 0)
       art::draw_menu_button(c, a.left, a.top, a.right - a.left, a.bottom - a.top, opacity_[b]);

@@ -1,8 +1,9 @@
 // The main menu, the first screen of the program: NEW GAME, CONTINUE and GAMES, the ball, the
 // round buttons (the game's information page, the credits, the two social pages, quit) and the
-// three language flags. Buttons act when the finger is lifted on them and only while nothing
-// holds the lock; the flags act on the press, whatever is open. Each button keeps its opacity:
-// its base value, a middle one while the pointer is over it, a last one after a release.
+// three language flags; a button whose page the build leaves empty is not there. Buttons act when
+// the finger is lifted on them and only while nothing holds the lock; the flags act on the press,
+// whatever is open. Each button keeps its opacity: its base value, a middle one while the pointer
+// is over it, a last one after a release.
 #pragma once
 
 #include <array>
@@ -44,6 +45,9 @@ class main_menu : public Object {
   void draw(Canvas& c) override;
 
   float opacity(int button) const { return opacity_[button]; }
+  // Whether a button stands on the menu: one whose page (or the credits' names) the build
+  // leaves empty could do nothing, and is neither drawn nor tapped.
+  bool shown(int button) const;
   // The three labels over their buttons, in the language showing now.
   std::vector<TextSlot> text_slots() const;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -128,6 +129,24 @@ TEST(CardIcons, EachAbilityItsOwnPicture) {
     seen.insert(px);
   }
   EXPECT_EQ(static_cast<int>(seen.size()), kAbilities);
+}
+
+// Every icon the screens name paints a picture of its own: a case of the painter that runs on
+// into the next one shows up as two icons alike (the "+" once came out as the executive).
+TEST(Icons, EveryNamedIconIsItsOwnPicture) {
+  std::vector<int> icons;
+  for (int k = kIconClose; k <= kLastIcon; ++k) icons.push_back(k);
+  for (int k = kIconLogo; k <= kIconPlus; ++k) icons.push_back(k);
+  // The menu's Continue (entry 0) wears the news screen's continue mark on purpose.
+  for (int k = 1; k < kMenuEntryIcons; ++k) icons.push_back(kIconMenuEntry + k);
+  for (int k = 1; k <= kAbilities; ++k) icons.push_back(kIconAbility + k);
+  icons.push_back(kIconExecutive);
+  icons.push_back(kIconStarEmpty);
+  std::map<std::vector<uint32_t>, int> seen;
+  for (int icon : icons) {
+    auto [it, fresh] = seen.emplace(paint_picture({Family::Icon, icon}, 48), icon);
+    EXPECT_TRUE(fresh) << "icon " << icon << " paints as icon " << it->second;
+  }
 }
 
 TEST(SpriteBook, APictureIsPaintedOncePerSizeAndKept) {

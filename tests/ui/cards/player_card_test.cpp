@@ -296,6 +296,8 @@ TEST_F(PlayerCardTest, TheTeamTabsOpenTheCardOnTheirTab) {
   }
 }
 
+// The dialogs here are stand-ins: what a real dialog asks of the networks as it opens is
+// counted with the real ones (ManageDialogs.ThePlayerCardOpensTheseDialogs).
 TEST_F(PlayerCardTest, ManageOpensTheDialogOfThePlayersKind) {
   struct Case {
     const char* who;
@@ -313,7 +315,7 @@ TEST_F(PlayerCardTest, ManageOpensTheDialogOfThePlayersKind) {
   for (const Case& c : {Case{"own", own, 0, false, kMio, false, 1, 0},
                         Case{"own, offer pending", own, 1, false, kMio, false, 1, 0},
                         Case{"own, dialog up", own, 0, true, -1, false, 0, 0},
-                        Case{"free", free, 0, false, kFree, false, 0, 1},
+                        Case{"free", free, 0, false, kFree, false, 0, 0},
                         Case{"free, offer pending", free, 1, false, -1, true, 0, 0},
                         Case{"free, dialog up", free, 0, true, -1, false, 0, 0},
                         Case{"other", other, 0, false, kAltri, false, 0, 0},

@@ -171,7 +171,8 @@ TEST_F(DialogPictures, FieldsWithPlaceholdersAndTexts) {
   high->textodefault = "100";
   d.shot("fields");
   for (InputField* f : d.rt.find_all<InputField>())
-    testing::expect_texts_inside(*d.canvas, {f->text_slot()}, "field at " + std::to_string(f->y()));
+    testing::expect_texts_inside(*d.canvas, {f->text_slot(*d.canvas)},
+                                 "field at " + std::to_string(f->y()));
 }
 
 // Every character of the dialogs' texts and the keys' labels is one the shipped font draws.

@@ -240,6 +240,41 @@ TEST_F(KeyboardTest, TheBackKeyClosesOnlyTheKeyboardAndWritesTheText) {
   EXPECT_EQ(d.g.db.pause, 0);
 }
 
+// A real keyboard types beside the keys on the screen: letters as the system composes them,
+// "#" as the on-screen key types it, Backspace once a press and again while the system repeats
+// it, and Enter writes the text into the field as OK does.
+TEST_F(KeyboardTest, ARealKeyboardTypesBackspacesAndEntersBesideTheKeys) {
+  auto* f = field<input_text>(300, "De");
+  K* k = open_from(f);
+  d.rt.inject_text("l \xc3\x81lvaro#");
+  d.frames(1);
+  EXPECT_EQ(k->keystroke, "Del \xc3\x81lvaro\\#");
+  tap_key(k, key_of(k, "x"));
+  EXPECT_EQ(k->keystroke, "Del \xc3\x81lvaro\\#x") << "the keys on the screen still type";
+  d.rt.inject_key_down(Key::Backspace);
+  d.frames(1);
+  EXPECT_EQ(k->keystroke, "Del \xc3\x81lvaro\\#");
+  d.frames(3);
+  EXPECT_EQ(k->keystroke, "Del \xc3\x81lvaro\\#") << "a held key removes only when repeated";
+  for (int n = 0; n < 7; ++n) {
+    d.rt.inject_key_repeat(Key::Backspace);
+    d.frames(1);
+  }
+  EXPECT_EQ(k->keystroke, "Del \xc3\x81");
+  d.rt.inject_key_repeat(Key::Backspace);
+  d.frames(1);
+  EXPECT_EQ(k->keystroke, "Del ") << "a letter of two bytes goes whole";
+  d.rt.inject_key_up(Key::Backspace);
+  d.rt.inject_text("Bo");
+  d.rt.inject_key_down(Key::Enter);
+  d.frames(1);
+  d.rt.inject_key_up(Key::Enter);
+  EXPECT_EQ(open_keyboard_of(d.rt), nullptr);
+  EXPECT_EQ(f->texto, "Del Bo") << "with the text typed in Enter's own frame";
+  EXPECT_EQ(d.g.db.pause, 0);
+  EXPECT_EQ(hooks.closed, 1);
+}
+
 TEST_F(KeyboardTest, NumberFieldsClearALoneZeroAndNothingElse) {
   struct Case {
     const char* before;

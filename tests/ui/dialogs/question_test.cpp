@@ -8,7 +8,7 @@
 
 #include "core/save_file.h"
 #include "promo/rating_counter.h"
-#include "promo/screens/reward_toast.h"
+#include "ui/promo/reward_toast.h"
 #include "test_support.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/message.h"
@@ -155,6 +155,7 @@ TEST_F(QuestionTest, RatingAnswersWriteTheCounterAndEndTheProgram) {
 }
 
 TEST_F(QuestionTest, TheFirstQuestionsYesLeadsToTheSecond) {
+  d.g.pages.store = "https://example.org/store";  // the second asks only with a store page
   Rating_Google(d.rt, d.g, 0, nullptr);
   d.frames(1);
   std::vector<question*> qs = d.rt.find_all<question>();

@@ -109,6 +109,21 @@ TEST_F(RatingPromptTest, TheAnswersNameTheirAddressesAndAgreeingOpensTheStorePag
           "Perchè no? Manda i tuoi suggerimenti e problemi riscontrati a: ideas@example.org"});
 }
 
+// A build with no store page never asks the player to rate the game there: the first
+// question's YES ends the program as the rating's YES! would, with nothing opened.
+TEST_F(RatingPromptTest, WithoutAStorePageTheRatingQuestionIsNeverAsked) {
+  d.g.pages.store.clear();
+  exit_from_the_hub();
+  ASSERT_NE(asked(), nullptr);
+  EXPECT_EQ(asked()->situation, 10);
+  press(DialogForm::kLeft);
+  EXPECT_EQ(asked(), nullptr);
+  EXPECT_TRUE(d.rt.quit_requested());
+  EXPECT_EQ(read_rating_counter(), 60);
+  EXPECT_TRUE(d.sys.urls().empty());
+  EXPECT_EQ(d.g.db.pause, 0);
+}
+
 TEST_F(RatingPromptTest, TheQuestionsInEachLanguage) {
   const char* names[] = {"en", "it", "es"};
   for (int lang = 0; lang < 3; ++lang) {

@@ -5,13 +5,13 @@
 
 #include <vector>
 
-#include "promo/screens/reward_toast.h"
 #include "ui/cards/player_card.h"
 #include "ui/dialogs/dialog_hooks.h"
 #include "ui/dialogs/message.h"
 #include "ui/hub/hub_menu.h"
 #include "ui/hub/hub_screens.h"
 #include "ui/promo/diamond_spending.h"
+#include "ui/promo/reward_toast.h"
 #include "ui/screen_driver.h"
 #include "ui/state_object.h"
 #include "ui/team/finance_team.h"

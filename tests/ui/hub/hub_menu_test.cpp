@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "core/news.h"
-#include "promo/screens/reward_toast.h"
 #include "ui/browse/ricerca.h"
 #include "ui/browse/schedule.h"
 #include "ui/browse/standing.h"
 #include "ui/dialogs/questionsave.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/hub/news_inbox.h"
+#include "ui/promo/reward_toast.h"
 #include "ui/team/team_card.h"
 
 namespace tarvolin {
@@ -119,6 +119,7 @@ TEST_F(HubMenuTest, EachEntryOpensItsScreenAtCodeZero) {
   EXPECT_EQ(db.selected[0], db.champ_from_team(db.squadra_id));
   d.choose(13);
   EXPECT_NE(d.find<questionsave>(), nullptr);
+  EXPECT_TRUE(d.showing(Screen::News)) << "beneath the dialog, for when it closes";
 }
 
 TEST_F(HubMenuTest, ContinueRunsTheDailyTickEvenWhileTheDateIsYellow) {
@@ -143,7 +144,8 @@ TEST_F(HubMenuTest, TheTogglesFlipTheirOptionTheirTextAndSaySo) {
   EXPECT_TRUE(m->datanew.empty());
   EXPECT_EQ(m->ref1, 999999);
   d.close_messages();
-  EXPECT_EQ(hub_screens(), 0) << "nothing below the header after the message";
+  EXPECT_EQ(hub_screens(), 1) << "the news below the header once the message is closed";
+  EXPECT_TRUE(d.showing(Screen::News));
   d.choose(11);
   EXPECT_EQ(db.simulazione, 0);
   EXPECT_EQ(d.hub()->opz[11], "Enable Simulation");

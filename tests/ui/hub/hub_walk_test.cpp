@@ -206,6 +206,7 @@ TEST_F(HubWalk, ACareerPlayedFromTheHub) {
   d.frames(2);
   ASSERT_NE(find<message>(), nullptr) << "the game saved";
   d.close_messages();
+  EXPECT_NE(find<news_inbox>(), nullptr) << "the news below the header after SAVE";
   const double day = db.giorno_curr;
   Aggiungi_Selezionati(d.g, 1);
   db.giorno_curr = 20;

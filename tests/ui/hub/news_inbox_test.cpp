@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/news.h"
-#include "promo/screens/video_offer.h"
 #include "season/fixtures.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/kit/offer_dialog.h"
+#include "ui/promo/video_offer.h"
 
 namespace tarvolin {
 namespace {

@@ -50,6 +50,8 @@ TEST_F(ManageDialogs, ThePlayerCardOpensTheseDialogs) {
   const int own = d.own_player(), fa = d.player_of(kNoClub), other = d.player_of(20);
   for (int p : {own, fa, other}) {
     ASSERT_NE(open_card(p, nav::kFirstTab), nullptr);
+    d.g.second_network = {};
+    d.g.second_network.started = true;
     d.tap_area(player_card::areas(), player_card::kTabManage);
     d.frames(1);
     const bool up = p == own   ? d.rt.count<roster_mio_player>() == 1
@@ -57,6 +59,9 @@ TEST_F(ManageDialogs, ThePlayerCardOpensTheseDialogs) {
                               : d.rt.count<roster_altri_player>() == 1;
     EXPECT_TRUE(up) << p;
     EXPECT_EQ(d.rt.count<ManageDialog>(), 1) << p;
+    // One advert a MANAGE: the wall for an own player, one interstitial for the others.
+    EXPECT_EQ(d.g.second_network.walls_asked, p == own ? 1 : 0) << p;
+    EXPECT_EQ(d.g.second_network.interstitials_asked, p == own ? 0 : 1) << p;
     d.tap_button(DialogForm::kCloseBox);
     ASSERT_EQ(d.rt.count<ManageDialog>(), 0);
   }

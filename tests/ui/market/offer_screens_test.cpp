@@ -224,16 +224,26 @@ TEST_F(OfferScreens, TheBarsFillTheWishOrTheLimitAndANegativeBudgetRefusesEveryt
   EXPECT_EQ(d.g.db.tot_acquisto, rows + 1);
 }
 
-TEST_F(OfferScreens, APurchaseRefusedAtOnceLeavesNoMessageBehind) {
+// A purchase the seller refuses on the spot (five players or fewer) makes no row, and its
+// refusal is shown on the hub the screen returns to, over the player's card.
+TEST_F(OfferScreens, APurchaseRefusedAtOnceShowsItsRefusalOnTheHub) {
   Db& db = d.g.db;
   db.grid_team.set(TeamCol::numgioc, 20, 5.0);
+  const double rows = db.tot_acquisto;
   OfferScreen* s = d.offer_screen(kRoomPurchaseOffer, other);
   s->amount->texto = "1";
   d.tap_offer(OfferScreen::kOk);
-  EXPECT_EQ(d.rt.find<message>(), nullptr) << "the screen closes what the purchase said";
   EXPECT_EQ(db.impegnato_from_player(other), 0);
+  EXPECT_EQ(db.tot_acquisto, rows);
   d.frames(1);
   EXPECT_EQ(d.rt.current_room(), kRoomHub);
+  ASSERT_EQ(d.rt.count<message>(), 1);
+  EXPECT_EQ(d.rt.find<message>()->text, "You can't buy from this team, because " +
+                                            db.name_from_team(20) +
+                                            " will remain with less of 5 players");
+  EXPECT_EQ(db.pause, 1);
+  d.shot("market_purchase_refused_on_the_spot");
+  d.close_messages();
   EXPECT_EQ(db.pause, 0);
 }
 
@@ -283,7 +293,7 @@ TEST_F(OfferScreens, EveryScreenInEveryLanguage) {
       d.shot(std::string("market_offer_") + s.name + "_" + langs[lang]);
       testing::expect_texts_inside(*d.canvas, screen->text_slots(*d.canvas),
                                    std::string(s.name) + " " + langs[lang]);
-      EXPECT_TRUE(fits_its_box(*d.canvas, screen->amount->text_slot()));
+      EXPECT_TRUE(fits_its_box(*d.canvas, screen->amount->text_slot(*d.canvas)));
       if (lang == 0) {
         d.tap_offer(OfferScreen::kWantBar);
         if (s.room != kRoomPurchaseOffer) d.tap_offer(OfferScreen::kPlus);

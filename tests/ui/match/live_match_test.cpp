@@ -10,13 +10,13 @@
 #include "core/startup.h"
 #include "match/fatigue.h"
 #include "match/off_screen_match.h"
-#include "promo/screens/reward_toast.h"
 #include "season/fixtures.h"
 #include "ui/dialogs/message.h"
 #include "ui/match/lineup_panel.h"
 #include "ui/match/match_day.h"
 #include "ui/match/match_kit.h"
 #include "ui/match/temp_score.h"
+#include "ui/promo/reward_toast.h"
 
 namespace tarvolin {
 namespace {
@@ -157,9 +157,11 @@ TEST(LiveMatch, SpeedSlidersTogglesPauseAndTimeOutsByTaps) {
   const std::string club = m.d.g.db.name_from_team(m.d.g.db.squadra_id);
   for (int k = 1; k <= 5; ++k) {
     const double before = left;
+    EXPECT_TRUE(lm->time_out_live()) << k;
     tap(live_match::kTimeOut);
     EXPECT_EQ(left, before - 1);
     EXPECT_EQ(st.finequarti, 1);
+    EXPECT_FALSE(lm->time_out_live()) << "drawn idle while halted";
     tap(live_match::kTimeOut);
     EXPECT_EQ(left, before - 1) << "not while halted";
     if (k == 1) {
@@ -171,6 +173,7 @@ TEST(LiveMatch, SpeedSlidersTogglesPauseAndTimeOutsByTaps) {
     if (left == 0) break;
   }
   const std::string last = st.commento;
+  EXPECT_FALSE(lm->time_out_live()) << "drawn idle with the five used";
   tap(live_match::kTimeOut);
   EXPECT_EQ(left, 0);
   EXPECT_EQ(st.finequarti, 0);

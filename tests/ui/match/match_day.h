@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "career.h"
 #include "match/call_ups.h"
 #include "season/daily_tick.h"
 #include "ui/match/call_up_list.h"
@@ -24,20 +25,7 @@ class MatchDay {
     state = d.rt.create<StateObject>(d.g);
     Db& db = d.g.db;
     // The user's earliest fixture, and the date moved to its day.
-    double best = 1e18;
-    for (int r = 0; r < count_of(db.tot_match); ++r) {
-      const MatchTable& m = db.grid_match;
-      if (m.num(MatchCol::casa, r) != db.squadra_id && m.num(MatchCol::ospiti, r) != db.squadra_id)
-        continue;
-      const int day = row_of(m.num(MatchCol::gior, r));
-      const double key =
-          (db.grid_gior.num(GiorCol::anno, day) * 13 + db.grid_gior.num(GiorCol::mese, day)) * 32 +
-          db.grid_gior.num(GiorCol::giorno, day);
-      if (key < best) {
-        best = key;
-        row = r;
-      }
-    }
+    row = sim::first_fixture_of(db, db.squadra_id);
     const int day = row_of(db.grid_match.num(MatchCol::gior, row));
     db.giorno_curr = db.grid_gior.num(GiorCol::giorno, day);
     db.mese_curr = db.grid_gior.num(GiorCol::mese, day);

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "promo/screens/video_offer.h"
 #include "ui/dialogs/message.h"
 #include "ui/promo/promo_driver.h"
+#include "ui/promo/video_offer.h"
 
 namespace tarvolin {
 namespace {

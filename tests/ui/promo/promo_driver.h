@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "promo/screens/reward_toast.h"
 #include "scripted_networks.h"
 #include "ui/hub/hub_driver.h"
 #include "ui/promo/currency_panel.h"
 #include "ui/promo/diamond_spending.h"
+#include "ui/promo/reward_toast.h"
 
 namespace tarvolin::testing {
 

@@ -2,7 +2,7 @@
 // credits 98 frames after it was made; under an off-screen match it leaves to the right instead;
 // on the currency screen only diamonds fly; the menu's sweep and room changes leave it alone,
 // and the main menu drops the cards of a career that ended.
-#include "promo/screens/reward_toast.h"
+#include "ui/promo/reward_toast.h"
 
 #include <gtest/gtest.h>
 

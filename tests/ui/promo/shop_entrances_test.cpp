@@ -110,6 +110,40 @@ TEST_F(ShopEntrancesTest, EachEntranceOpensItsListAndOkReturnsToIt) {
   }
 }
 
+// The user's coach card reached from his club's team screen at 27, 30, 34 or 42 (a player
+// card's Team row, then the info tab's coach row): its "+" lists the coach's skills, OK brings
+// the card back, and its back key the team screen it came from.
+TEST_F(ShopEntrancesTest, TheCoachCardOfATeamScreenFromAPlayerCardShowsTheCoachsSkills) {
+  const int own_coach = to_int(db().id_allenatore);
+  const struct { int team, coach; } cases[] = {{27, 36}, {30, 37}, {34, 38}, {42, 39}};
+  for (const auto& c : cases) {
+    d.rt.goto_room(kRoomHub);
+    d.frames(2);
+    db().pag_situa = c.team;
+    db().selected[1] = db().squadra_id;
+    db().selected[13] = own_coach;
+    follow(d.rt, d.g, nav::Control::InfoCoach);
+    d.frames(1);
+    coach_card* card = d.find<coach_card>();
+    ASSERT_NE(card, nullptr) << c.team;
+    ASSERT_EQ(db().pag_situa, c.coach);
+    const TapArea& a = coach_card::row_areas()[0];
+    d.tap((a.left + a.right) / 2, card->row_top(0) + (a.top + a.bottom) / 2);
+    d.frames(1);
+    ASSERT_NE(shop(), nullptr) << c.team;
+    EXPECT_EQ(shop()->list(), 41) << c.team;
+    leave_by_ok();
+    EXPECT_EQ(d.shown(), nav::Go{Screen::CoachCard}) << c.team;
+    EXPECT_EQ(db().pag_situa, c.coach);
+    d.rt.inject_key_down(Key::Back);
+    d.frames(1);
+    d.rt.inject_key_up(Key::Back);
+    d.frames(2);
+    EXPECT_EQ(d.shown(), (nav::Go{Screen::TeamCard, nav::kTeamInfo})) << c.team;
+    EXPECT_EQ(db().pag_situa, c.team);
+  }
+}
+
 // An hour bought from the planner's bar can be given to a skill when the planner comes back.
 TEST_F(ShopEntrancesTest, AnHourBoughtFromThePlannerIsThereOnItsReturn) {
   d.choose(4);

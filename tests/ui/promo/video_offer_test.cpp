@@ -2,7 +2,7 @@
 // currency screen, a video watched to its end granting the day's prize once, a skipped one
 // granting nothing, the offer gone until the daily tick has ended the day, and what a missing
 // network or a missing box changes.
-#include "promo/screens/video_offer.h"
+#include "ui/promo/video_offer.h"
 
 #include <gtest/gtest.h>
 

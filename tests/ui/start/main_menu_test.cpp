@@ -33,6 +33,7 @@ class MainMenuTest : public ::testing::Test {
 };
 
 TEST_F(MainMenuTest, AFlagSetsTheLanguageAtOnceAndRelabelsTheTablesOnTheNextFrame) {
+  d.g.pages.games = "https://example.org/games";  // GAMES stands only with its page
   EXPECT_EQ(labels(), (std::vector<std::string>{"NEW GAME", "CONTINUE", "GAMES"}));
   auto [x, y] = centre_of(area_of(main_menu::areas(), main_menu::kLang1));
   d.rt.inject_press(x, y);
@@ -90,6 +91,10 @@ TEST_F(MainMenuTest, ExitAsksOnceAndItsYesQuitsFreeingNothing) {
 }
 
 TEST_F(MainMenuTest, EachButtonsOpacityFollowsThePointer) {
+  d.g.pages.games = "https://example.org/games";
+  d.g.pages.social = "https://example.org/social";
+  d.g.pages.social_account = "https://example.org/account";
+  d.g.pages.credits_creator = "Ada Corvi";
   struct Case {
     int button;
     float base, over, after;
@@ -112,18 +117,49 @@ TEST_F(MainMenuTest, EachButtonsOpacityFollowsThePointer) {
     EXPECT_EQ(menu->opacity(c.button), c.base) << c.button;
     d.tap(x, y);
     EXPECT_EQ(menu->opacity(c.button), c.after) << c.button;
+    d.rt.destroy_all<message>();  // the credits' message
+    d.frames(1);
   }
   EXPECT_EQ(d.rt.current_room(), kRoomMainMenu);
 }
 
-TEST_F(MainMenuTest, PagesAndCreditsTheBuildLeavesEmptyDoNothing) {
-  for (int b : {main_menu::kGames, main_menu::kInfo, main_menu::kSocialPage,
-                main_menu::kSocialAccount, main_menu::kCredits, main_menu::kBall})
+// A button whose page (or the credits' names) the build leaves empty is not on the menu: not
+// drawn, no label, and a tap where it would stand does nothing. Set, it stands and acts.
+TEST_F(MainMenuTest, OnlyTheButtonsThatCanActStandOnTheMenu) {
+  const int pages[] = {main_menu::kGames, main_menu::kInfo, main_menu::kSocialPage,
+                       main_menu::kSocialAccount, main_menu::kCredits};
+  for (int b : pages) {
+    EXPECT_FALSE(menu->shown(b)) << b;
     d.tap_area(main_menu::areas(), b);
+    EXPECT_NE(menu->opacity(b), 0.99f) << "a release there is no release on it, " << b;
+  }
+  for (int b : {main_menu::kNewGame, main_menu::kContinue, main_menu::kBall, main_menu::kExit})
+    EXPECT_TRUE(menu->shown(b)) << b;
+  EXPECT_EQ(labels(), (std::vector<std::string>{"NEW GAME", "CONTINUE"}));
+  d.tap_area(main_menu::areas(), main_menu::kBall);
   EXPECT_TRUE(d.sys.urls().empty());
   EXPECT_TRUE(d.sys.refused_urls().empty());
   EXPECT_EQ(d.rt.find<message>(), nullptr);
   EXPECT_EQ(d.g.db.pause, 0);
+  d.shot("start_main_menu_no_pages");
+
+  d.g.pages.games = "https://example.org/games";
+  d.g.pages.info = "https://example.org/info";
+  d.g.pages.social = "https://example.org/social";
+  d.g.pages.social_account = "https://example.org/account";
+  d.g.pages.credits_thanks = "Bo;Cleo";
+  for (int b : pages) EXPECT_TRUE(menu->shown(b)) << b;
+  EXPECT_EQ(labels(), (std::vector<std::string>{"NEW GAME", "CONTINUE", "GAMES"}));
+  d.shot("start_main_menu_every_page");
+  for (int b :
+       {main_menu::kGames, main_menu::kInfo, main_menu::kSocialPage, main_menu::kSocialAccount})
+    d.tap_area(main_menu::areas(), b);
+  EXPECT_EQ(d.sys.urls(), (std::vector<std::string>{
+                              "https://example.org/games", "https://example.org/info",
+                              "https://example.org/social", "https://example.org/account"}));
+  d.tap_area(main_menu::areas(), main_menu::kCredits);
+  ASSERT_NE(d.rt.find<message>(), nullptr);
+  EXPECT_NE(d.rt.find<message>()->text.find("Thanks to: Bo, Cleo"), std::string::npos);
 }
 
 TEST(Credits, TitleCreatorAndThanksOnThreeLines) {

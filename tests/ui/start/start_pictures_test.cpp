@@ -52,8 +52,15 @@ TEST(StartPictures, EveryScreenInEachLanguage) {
     expect_texts_inside(c, form->text_slots(), "new coach " + l);
     for (InputField* f :
          {static_cast<InputField*>(form->surname), static_cast<InputField*>(form->name),
-          static_cast<InputField*>(form->age)})
-      expect_texts_inside(c, {f->text_slot()}, "new coach field " + l);
+          static_cast<InputField*>(form->age)}) {
+      const TextSlot hint = f->text_slot(c);
+      expect_texts_inside(c, {hint}, "new coach field " + l);
+      // Each hint keeps to one line within the box's margins.
+      const TextBox drawn = drawn_box(c, hint);
+      EXPECT_LE(drawn.bottom - drawn.top, c.line_height(hint.style.size) + 0.5f) << hint.text;
+      EXPECT_GE(drawn.left, f->x() + InputField::kTextInset - 0.5f) << hint.text;
+      EXPECT_LE(drawn.right, f->x() + f->width() - InputField::kTextInset + 0.5f) << hint.text;
+    }
 
     go(kRoomLoading);
     d.shot("start_loading_" + l);

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/save_file.h"
-#include "promo/screens/reward_toast.h"
 #include "season/career_start.h"
 #include "ui/dialogs/keyboard_obj.h"
 #include "ui/dialogs/message.h"
 #include "ui/dialogs/question.h"
 #include "ui/keyboard_typing.h"
+#include "ui/promo/reward_toast.h"
 #include "ui/screen_driver.h"
 #include "ui/start/choose_champ_menu.h"
 #include "ui/start/choose_team_menu.h"

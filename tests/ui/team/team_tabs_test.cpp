@@ -301,8 +301,9 @@ TEST_F(TeamTabsTest, TheCoachLineOpensHisCardWhenTheClubHasOne) {
   struct Case {
     int code, after;
   };
-  for (const Case& c : {Case{0, 24}, Case{2, 8}, Case{3, 9}, Case{10, 7}, Case{12, 14},
-                        Case{15, 17}, Case{21, 22}, Case{28, 29}, Case{33, 32}, Case{27, 27}}) {
+  for (const Case& c :
+       {Case{0, 24}, Case{2, 8}, Case{3, 9}, Case{10, 7}, Case{12, 14}, Case{15, 17}, Case{21, 22},
+        Case{28, 29}, Case{33, 32}, Case{27, 36}, Case{30, 37}, Case{34, 38}, Case{42, 39}}) {
     d.shop_visits = 0;
     open_team(kClub, c.code, nav::kTeamInfo);
     d.tap(300, tab<info_team>()->line_top(info_team::kCoachLine) + 44);

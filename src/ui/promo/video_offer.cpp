@@ -1,4 +1,4 @@
-#include "promo/screens/video_offer.h"
+#include "ui/promo/video_offer.h"
 
 #include "platform/runtime.h"
 #include "promo/reward_card.h"

@@ -1,4 +1,4 @@
-#include "promo/screens/reward_toast.h"
+#include "ui/promo/reward_toast.h"
 
 #include <algorithm>
 #include <cmath>
