@@ -2,8 +2,6 @@
 // the game takes it explicitly, so a test can hold two careers at once.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "core/db.h"
@@ -41,9 +39,6 @@ struct Game {
   ScreenSeam* screens = nullptr;
   // A career was built or loaded in this run: the next new career starts afresh.
   bool career_in_memory = false;
-  // What the last save wrote or the last load read, as save_fingerprint gives it; none while
-  // the career in memory was never saved (core/unsaved_progress.h).
-  std::optional<uint64_t> saved_fingerprint;
   // The outside advert networks; none is connected in this build (tests plug in a scripted one).
   AdvertNetworks* ad_networks = nullptr;
   // The pages the in-house adverts, the promotion boxes and the rating prompt open.

@@ -7,7 +7,6 @@
 #include "core/dates.h"
 #include "core/table_parking.h"
 #include "core/table_text.h"
-#include "core/unsaved_progress.h"
 #include "platform/settings_store.h"
 
 namespace tarvolin {
@@ -98,7 +97,13 @@ std::string table_fault(const SavedTable& layout, const Table& t, const Db& coun
 
 // Reads every key and table into `staged`, touching nothing else; false when a key the game
 // writes is missing or no number, or a table text cannot be read.
-bool read_slot(const SettingsStore& ini, Db& staged) {
+// Each table's text as read, and its cells' lengths in it.
+struct ReadText {
+  std::string text;
+  std::vector<uint32_t> lengths;
+};
+
+bool read_slot(const SettingsStore& ini, Db& staged, std::vector<ReadText>& texts) {
   for (const SavedKey& k : saved_keys()) {
     if (!key_in_use(k, staged)) continue;
     if (k.text) {
@@ -115,9 +120,12 @@ bool read_slot(const SettingsStore& ini, Db& staged) {
   for (const SavedTable& layout : saved_tables()) {
     std::optional<std::string> text = ini.read_text(kDb, layout.key);
     if (!text) return false;
-    std::optional<Table> t = table_from_text(*text);
+    ReadText read;
+    std::optional<Table> t = table_from_text(*text, &read.lengths);
     if (!t) return false;
     layout.of(staged) = std::move(*t);
+    read.text = std::move(*text);
+    texts.push_back(std::move(read));
   }
   return true;
 }
@@ -167,6 +175,23 @@ std::string cross_fault(const Db& db) {
 }
 
 }  // namespace
+
+std::vector<std::string> saved_key_values(Db& db) {
+  std::vector<std::string> out;
+  out.reserve(saved_keys().size());
+  for (const SavedKey& k : saved_keys()) {
+    if (!key_in_use(k, db)) {
+      out.emplace_back();
+    } else if (k.text) {
+      out.push_back(db.*k.text);
+    } else if (&k.number(db) == &db.pause) {
+      out.emplace_back();  // the lock: a load lowers it, a dialog up is no progress
+    } else {
+      out.push_back(format_settings_number(k.number(db) * k.factor));
+    }
+  }
+  return out;
+}
 
 std::string save_fault(Db& db) {
   if (std::string fault = frame_fault(db); !fault.empty()) return fault;
@@ -222,8 +247,12 @@ FileStatus save_game(Game& g, int room, const std::string& path) {
   }
   // The texts stay in the memo until the file is written.
   for (size_t i = 0; i < tables.size(); ++i) ini.write_borrowed(kDb, tables[i].key, *texts[i]);
+  memo.slot = false;  // the memo holds the new texts; the slot has them only once written
   FileStatus written = ini.commit();
-  if (written.ok()) note_saved_state(g);
+  if (written.ok()) {
+    memo.keys = saved_key_values(db);
+    memo.slot = true;
+  }
   return written;
 }
 
@@ -251,9 +280,10 @@ LoadResult load_game(Game& g, const std::string& path,
   }
   // Everything is read into a state of its own first: db changes only once all of it is sound.
   Db staged;
+  std::vector<ReadText> texts;
   const int screen = to_int(room);
   const bool sound = opened.ok() && value_allowed(room_rule(), room, staged) &&
-                     (!room_exists || room_exists(screen)) && read_slot(ini, staged) &&
+                     (!room_exists || room_exists(screen)) && read_slot(ini, staged, texts) &&
                      save_fault(staged).empty();
   if (!sound) {
     show_system_message(g, text3(db, "The saved game is damaged and cannot be loaded.",
@@ -270,11 +300,20 @@ LoadResult load_game(Game& g, const std::string& path,
       k.number(db) = k.number(staged);
     }
   }
-  for (const SavedTable& layout : saved_tables()) layout.of(db) = std::move(layout.of(staged));
+  const std::vector<SavedTable>& tables = saved_tables();
+  for (const SavedTable& layout : tables) layout.of(db) = std::move(layout.of(staged));
   db.pause = 0;  // a game saved under a dialog must still answer taps
   db.Ads_Partita = 1;
   g.career_in_memory = true;
-  note_saved_state(g);
+  // What was read is what the slot holds, every cell checked: the next save writes only what
+  // changes from here, and until something does the career has no progress to lose.
+  SaveMemo& memo = g.save_memo;
+  for (size_t i = 0; i < tables.size(); ++i)
+    memo.tables[i].adopt(tables[i].of(db), std::move(texts[i].text), texts[i].lengths);
+  memo.sound = true;
+  memo.counts = id_counts(db);
+  memo.keys = saved_key_values(db);
+  memo.slot = true;
   result.kind = LoadResult::Kind::loaded;
   result.room = screen;
   return result;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/rooms.h"
@@ -22,6 +23,10 @@ FileStatus save_game(Game& g, int room, const std::string& path = "save.ini");
 // keeps its rule and the rules across tables hold, else the first fault, in words. Loading
 // checks a save by it and saving checks the career before it writes.
 std::string save_fault(Db& db);
+
+// The value of every saved key as a save writes it now (the modal lock left out): two states
+// with the same values and the same tables save alike.
+std::vector<std::string> saved_key_values(Db& db);
 
 struct LoadResult {
   enum class Kind { no_save, damaged, loaded };

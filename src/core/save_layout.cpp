@@ -118,14 +118,7 @@ ColumnCheck::ColumnCheck(const ValueRule& rule, const Db& counts)
     spans_.emplace_back(sp.lo, sp.counted ? count_for(sp.ids, counts) - 1 : sp.hi);
 }
 
-bool ColumnCheck::number_allowed(double v) const {
-  if (!std::isfinite(v) || (whole_ && v != std::floor(v))) return false;
-  for (const auto& [lo, hi] : spans_)
-    if (v >= lo && v <= hi) return true;
-  return false;
-}
-
-bool ColumnCheck::allows(const Cell& cell) const {
+bool ColumnCheck::other_allows(const Cell& cell) const {
   switch (kind_) {
     case ValueKind::number:
       return !cell.is_text() && number_allowed(cell.raw_number());

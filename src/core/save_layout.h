@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -81,10 +83,24 @@ bool cell_allowed(const ValueRule& rule, const Cell& cell, const Db& counts);
 class ColumnCheck {
  public:
   ColumnCheck(const ValueRule& rule, const Db& counts);
-  bool allows(const Cell& cell) const;
+  // Inline: a whole career's cells pass through it when a save is loaded.
+  bool allows(const Cell& cell) const {
+    if (kind_ == ValueKind::number) return !cell.is_text() && number_allowed(cell.raw_number());
+    return other_allows(cell);
+  }
 
  private:
-  bool number_allowed(double v) const;
+  bool number_allowed(double v) const {
+    if (!std::isfinite(v)) return false;
+    // Whole below 2^53 by a cast there and back; every double past it is whole.
+    if (whole_ && std::fabs(v) < 9007199254740992.0 &&
+        v != static_cast<double>(static_cast<int64_t>(v)))
+      return false;
+    for (const auto& [lo, hi] : spans_)
+      if (v >= lo && v <= hi) return true;
+    return false;
+  }
+  bool other_allows(const Cell& cell) const;
   ValueKind kind_;
   bool whole_;
   size_t max_chars_;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/table_text.h"
 
@@ -14,6 +16,10 @@ struct SaveMemo {
   // against; with counts no smaller, they keep them still.
   std::array<double, 5> counts{};
   bool sound = false;
+  // The slot holds what `tables` hold, and these keys (as saved_key_values gives them): the
+  // last save was written whole, or the last load read the slot.
+  bool slot = false;
+  std::vector<std::string> keys;
 };
 
 }  // namespace tarvolin

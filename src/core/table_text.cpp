@@ -1,5 +1,6 @@
 #include "core/table_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -54,21 +55,6 @@ void append_header(std::string& out, const Table& t) {
   out += ' ';
   append_number(out, t.height());
   out += '|';
-}
-
-// A number of up to 15 digits with an optional minus: exactly a double, read by hand. Anything
-// else (a fraction, an exponent, more digits) goes to the full reader.
-bool read_plain_whole(const char* p, const char* end, double& v) {
-  const bool negative = p < end && *p == '-';
-  if (negative) ++p;
-  if (p == end || end - p > 15) return false;
-  int64_t n = 0;
-  for (; p < end; ++p) {
-    if (*p < '0' || *p > '9') return false;
-    n = n * 10 + (*p - '0');
-  }
-  v = static_cast<double>(negative ? -n : n);
-  return true;
 }
 
 bool read_int(std::string_view s, size_t& at, char stop, long long& value) {
@@ -192,9 +178,56 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
   return text_;
 }
 
+bool TableTextCache::adopt(const Table& t, std::string text, const std::vector<uint32_t>& lengths) {
+  clear();
+  const size_t w = static_cast<size_t>(t.width()), h = static_cast<size_t>(t.height());
+  if (lengths.size() != w * h) return false;
+  std::string header;
+  append_header(header, t);
+  size_t at = header.size();
+  for (uint32_t n : lengths) at += n;
+  if (at != text.size() || text.compare(0, header.size(), header) != 0) return false;
+  value_.resize(w * h);
+  is_text_.assign(w * h, 0);
+  length_ = lengths;
+  row_start_.resize(h + 1);
+  at = header.size();
+  for (size_t r = 0; r < h; ++r) {
+    row_start_[r] = at;
+    for (size_t c = 0; c < w; ++c) {
+      const size_t i = r * w + c;
+      const Cell& cell = t.at(static_cast<int>(c), static_cast<int>(r));
+      if (cell.is_text()) {
+        keep(i, cell);
+      } else {
+        value_[i] = bits_of(cell.raw_number());
+      }
+      at += length_[i];
+    }
+  }
+  row_start_[h] = at;
+  width_ = t.width();
+  height_ = t.height();
+  stamps_.resize(w);
+  for (size_t c = 0; c < w; ++c) stamps_[c] = t.stamp(static_cast<int>(c));
+  text_ = std::move(text);
+  return true;
+}
+
+bool TableTextCache::unchanged(const Table& t) const {
+  if (t.width() != width_ || t.height() != height_) return false;
+  const size_t w = static_cast<size_t>(width_);
+  for (int c = 0; c < width_; ++c) {
+    if (t.stamp(c) == stamps_[static_cast<size_t>(c)]) continue;
+    for (int r = 0; r < height_; ++r)
+      if (!same(static_cast<size_t>(r) * w + static_cast<size_t>(c), t.at(c, r))) return false;
+  }
+  return true;
+}
+
 void TableTextCache::clear() { *this = TableTextCache(); }
 
-std::optional<Table> table_from_text(std::string_view s) {
+std::optional<Table> table_from_text(std::string_view s, std::vector<uint32_t>* lengths) {
   if (s.substr(0, 5) != "TBL1 ") return std::nullopt;
   size_t at = 5;
   long long width = 0, height = 0;
@@ -208,14 +241,28 @@ std::optional<Table> table_from_text(std::string_view s) {
   if (cells > (s.size() - at) / kMinCellChars) return std::nullopt;
   std::vector<Cell> out;
   out.reserve(cells);
+  if (lengths) lengths->assign(cells, 0);
   for (size_t i = 0; i < cells; ++i) {
     if (at >= s.size()) return std::nullopt;
+    const size_t from = at;
     char kind = s[at++];
     if (kind == 'n') {
-      size_t end = s.find(';', at);
-      if (end == std::string_view::npos) return std::nullopt;
+      // Nearly every number is a few plain digits: read as they come, up to the ";".
+      const char* p = s.data() + at;
+      const char* const stop = s.data() + std::min(s.size(), at + 16);
+      const bool negative = p < stop && *p == '-';
+      if (negative) ++p;
+      const char* const digits = p;
+      int64_t n = 0;
+      while (p < stop && *p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
       double v = 0;
-      if (!read_plain_whole(s.data() + at, s.data() + end, v)) {
+      size_t end;
+      if (p < stop && *p == ';' && p != digits && p - digits <= 15) {
+        v = static_cast<double>(negative ? -n : n);
+        end = static_cast<size_t>(p - s.data());
+      } else {
+        end = s.find(';', at);
+        if (end == std::string_view::npos) return std::nullopt;
         auto res = std::from_chars(s.data() + at, s.data() + end, v);
         if (res.ec != std::errc() || res.ptr != s.data() + end || !std::isfinite(v))
           return std::nullopt;
@@ -231,6 +278,7 @@ std::optional<Table> table_from_text(std::string_view s) {
     } else {
       return std::nullopt;
     }
+    if (lengths) (*lengths)[i] = static_cast<uint32_t>(at - from);
   }
   if (at != s.size()) return std::nullopt;
   return Table(static_cast<int>(width), static_cast<int>(height), std::move(out));

@@ -25,6 +25,12 @@ class TableTextCache {
   // The stored text of `t`. The cells written anew (all of them the first time, or when the
   // shape changed) are added to `changed` as indexes row by row (row x width + column).
   const std::string& encode(const Table& t, std::vector<size_t>* changed = nullptr);
+  // Takes `text`, the stored text `t` was just read from (table_from_text gave its cells'
+  // lengths), as the last text written: the next encode writes only what changed since. False,
+  // and the cache empty, when the lengths do not fit the table and the text.
+  bool adopt(const Table& t, std::string text, const std::vector<uint32_t>& lengths);
+  // Whether `t` holds the cells last written, as they were.
+  bool unchanged(const Table& t) const;
   void clear();
 
  private:
@@ -44,7 +50,9 @@ class TableTextCache {
 
 // The table the text describes, or nothing when the text is not one this
 // game wrote whole (truncated, bad kind, bad number, a cell too many or too few).
-std::optional<Table> table_from_text(std::string_view text);
+// `lengths`, when given, gets each cell's length in the text, row by row.
+std::optional<Table> table_from_text(std::string_view text,
+                                     std::vector<uint32_t>* lengths = nullptr);
 
 // Bounds a stored table must keep; anything larger is a damaged file.
 constexpr int kMaxStoredWidth = 256;

@@ -147,6 +147,25 @@ TEST(TableTextCache, WritesWhatTableToTextWritesAndNamesTheChangedCells) {
   EXPECT_EQ(changed, std::vector<size_t>{26});
   cache.clear();
   EXPECT_EQ(cache.encode(t), table_to_text(t));
+
+  // A table read from its text takes the text as written: nothing changed, nothing to write.
+  const std::string text = table_to_text(t);
+  std::vector<uint32_t> lengths;
+  Table read = *table_from_text(text, &lengths);
+  TableTextCache loaded;
+  ASSERT_TRUE(loaded.adopt(read, text, lengths));
+  EXPECT_TRUE(loaded.unchanged(read));
+  changed.clear();
+  EXPECT_EQ(loaded.encode(read, &changed), text);
+  EXPECT_TRUE(changed.empty());
+  read.set(3, 2, "new");
+  EXPECT_FALSE(loaded.unchanged(read));
+  EXPECT_EQ(loaded.encode(read, &changed), table_to_text(read));
+  EXPECT_EQ(changed, std::vector<size_t>{13});
+  // A text that does not hold the table's cells is not taken.
+  lengths.pop_back();
+  EXPECT_FALSE(loaded.adopt(read, text, lengths));
+  EXPECT_FALSE(loaded.unchanged(read));
 }
 
 }  // namespace

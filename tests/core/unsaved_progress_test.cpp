@@ -58,8 +58,7 @@ TEST(UnsavedProgress, ACareerDiffersFromItsSlotUntilSavedOrLoaded) {
   Game loaded;
   ASSERT_EQ(load_game(loaded, dir.file("save.ini")).kind, LoadResult::Kind::loaded);
   EXPECT_FALSE(has_unsaved_progress(loaded));
-  EXPECT_NE(save_fingerprint(loaded.db), save_fingerprint(g.db))
-      << "the career in memory is a Denarius ahead of its slot";
+  EXPECT_EQ(loaded.db.soldi, g.db.soldi - 1) << "the career in memory is a Denarius ahead";
 }
 
 }  // namespace
