@@ -300,7 +300,11 @@ void hub_menu::draw_header(Canvas& c) const {
     c.outline_round_rect(a.left, a.top, a.right - a.left, h, h / 2, kGoldLine, 1.5f, 0.7f);
     art::draw_picture(c, {art::Family::Icon, icons[k]}, a.left + 6, a.top + (h - kCounterIcon) / 2,
                       kCounterIcon);
-    c.draw_text(a.right - 16, a.top + h / 2, string_thousands(values[k]), number);
+    // Beside the icon, shrunk as far as a long career's amounts need.
+    const std::string value = string_thousands(values[k]);
+    const float room = a.right - 16 - (a.left + 6 + kCounterIcon + 6);
+    c.draw_text(a.right - 16, a.top + h / 2, value,
+                fitted(c, value, number, room, kSmallestAmount));
   }
   const TextStyle date{.size = kTextMedium,
                        .bold = true,

@@ -113,8 +113,9 @@ void currency_panel::draw(Canvas& c) {
   const float ny = kBigTop + kBig + 60;
   const std::string coins = string_thousands(g_.db.soldi);
   const std::string diamonds = string_thousands(g_.db.dmds);
-  c.draw_text(kCoinX + kBig / 2, ny, coins, fitted(c, coins, amount, 250, 22));
-  c.draw_text(kDiamondX + kBig / 2, ny, diamonds, fitted(c, diamonds, amount, 220, 22));
+  c.draw_text(kCoinX + kBig / 2, ny, coins, fitted(c, coins, amount, 250, kSmallestAmount));
+  c.draw_text(kDiamondX + kBig / 2, ny, diamonds,
+              fitted(c, diamonds, amount, 220, kSmallestAmount));
 
   const TapArea& ok = kAreas[1];
   art::draw_menu_button(c, ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top);
