@@ -5,20 +5,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/number_chars.h"
 #include "platform/rounding.h"
 
 namespace tarvolin {
 namespace {
 
 void append_number(std::string& out, double v) {
-  char buf[40];
-  std::to_chars_result r;
   if (v == std::floor(v) && std::fabs(v) < 9.0e15) {
-    r = std::to_chars(buf, buf + sizeof buf, to_int64(v));
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, to_int64(v));
+    out.append(buf, r.ptr);
   } else {
-    r = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
+    append_shortest(out, v);  // shortest form that reads back exactly
   }
-  out.append(buf, r.ptr);
 }
 
 bool read_int(std::string_view s, size_t& at, char stop, long long& value) {
@@ -80,9 +80,7 @@ std::optional<Table> table_from_text(std::string_view s) {
       size_t end = s.find(';', at);
       if (end == std::string_view::npos) return std::nullopt;
       double v = 0;
-      auto res = std::from_chars(s.data() + at, s.data() + end, v);
-      if (res.ec != std::errc() || res.ptr != s.data() + end || !std::isfinite(v))
-        return std::nullopt;
+      if (!read_number_chars(s.substr(at, end - at), &v) || !std::isfinite(v)) return std::nullopt;
       out.emplace_back(v);
       at = end + 1;
     } else if (kind == 's') {

@@ -1,7 +1,7 @@
 #include "platform/random.h"
 
-#include <bit>
 #include <chrono>
+#include <cstring>
 
 #include "platform/rounding.h"
 #include "platform/wide_loops.h"
@@ -28,13 +28,20 @@ inline uint64_t temper(uint64_t y) {
   return y;
 }
 
+// The double of these bits (std::bit_cast, which the browser build's library lacks).
+inline double double_of_bits(uint64_t bits) {
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
 // (y >> 11) * 2^-53, exactly: the 53 bits go in as two halves, each made a double by placing
 // it under the exponent of 2^52, so the loop needs no 64-bit integer conversion.
 inline double unit_of(uint64_t y) {
   const uint64_t x = y >> 11;
   const uint64_t magic = 0x4330000000000000ull;  // 2^52
-  const double hi = std::bit_cast<double>(magic | (x >> 26)) - 0x1.0p52;
-  const double lo = std::bit_cast<double>(magic | (x & ((uint64_t{1} << 26) - 1))) - 0x1.0p52;
+  const double hi = double_of_bits(magic | (x >> 26)) - 0x1.0p52;
+  const double lo = double_of_bits(magic | (x & ((uint64_t{1} << 26) - 1))) - 0x1.0p52;
   return (hi * 0x1.0p26 + lo) * 0x1.0p-53;
 }
 
