@@ -1,7 +1,9 @@
 #include "platform/canvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#ifndef __EMSCRIPTEN__
+#include <SDL_image.h>  // the browser build writes no pictures
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -427,9 +429,14 @@ Color Canvas::read_pixel(int x, int y) {
 }
 
 bool Canvas::save_png(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  (void)path;
+  return false;
+#else
   if (!surface_) return false;
   SDL_RenderFlush(renderer_);
   return IMG_SavePNG(surface_, path.c_str()) == 0;
+#endif
 }
 
 }  // namespace tarvolin

@@ -250,14 +250,17 @@ void Runtime::finish() {
     if (w) w();
 }
 
+void Runtime::step() {
+  if (canvas_ != nullptr && canvas_->is_window()) pump_sdl_events();
+  step_frame();
+}
+
 void Runtime::run() {
-  const bool window = canvas_ != nullptr && canvas_->is_window();
   const uint64_t freq = SDL_GetPerformanceFrequency();
   const uint64_t period = freq / kFramesPerSecond;
   uint64_t next = SDL_GetPerformanceCounter();
   while (!quit_ && !restart_) {
-    if (window) pump_sdl_events();
-    step_frame();
+    step();
     next += period;
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now < next) {

@@ -103,7 +103,11 @@ class Runtime {
   // --- frames ---
   // Runs exactly one frame, without waiting.
   void step_frame();
-  // The real loop: SDL events, frames at 60 per second, until a quit or restart request (the
+  // One frame of the real loop, without waiting: the window's SDL events, then step_frame. A
+  // loop of our own (the browser's) calls it at its pace and finish() when a quit or restart is
+  // requested.
+  void step();
+  // The real loop: step() at 60 frames per second, until a quit or restart request (the
   // window's close button requests a quit); then finish().
   void run();
   // Work for the moment the loop has stopped, when no object draws or runs any more: what

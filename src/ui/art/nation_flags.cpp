@@ -17,7 +17,6 @@ constexpr float W = 0.92f / 0.62f;
 constexpr float M = W / 2;  // the middle of the cloth
 
 constexpr Color kR{200, 16, 46, 255};
-constexpr Color kDeepRed{150, 24, 44, 255};
 constexpr Color kB{0, 56, 168, 255};
 constexpr Color kNavy{0, 36, 104, 255};
 constexpr Color kSkyBlue{104, 172, 228, 255};

@@ -71,7 +71,6 @@ constexpr TapArea kAreas[] = {
     {hub_menu::kExperience, 538, 6, 714, 60},
 };
 constexpr float kDateX = 132, kDateY = 88;
-constexpr float kCounterIcon = hub_menu::kCounterIcon;
 
 constexpr Color kMenuPanel{16, 22, 36, 250};
 constexpr Color kEntryTop{44, 60, 92, 255};

@@ -1,0 +1,23 @@
+// The browser's frame loop. The page calls back at each of its animation frames; the game steps
+// at 60 frames a second from them (a faster display skips the calls that come early) and hands
+// control back to the page after every frame, so nothing busy-waits and the page never freezes.
+#pragma once
+
+#include <functional>
+
+namespace tarvolin {
+
+class Runtime;
+
+struct BrowserProgram {
+  // Makes the runtime of a fresh program: at the start, and after a restart request.
+  std::function<Runtime&()> start;
+  // Frees what start made, after the runtime's finish().
+  std::function<void()> stop;
+};
+
+// Runs the program from the page's animation frames until it requests a quit, then tells the
+// page (Module.tarvolinEnded). Does not return: main's frame stays as it is, with what it holds.
+[[noreturn]] void run_in_browser(BrowserProgram program);
+
+}  // namespace tarvolin
