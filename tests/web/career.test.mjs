@@ -5,11 +5,6 @@
 // release. And the headless driver, built for the browser, writes the very save.ini the
 // desktop's writes from the same seed. Pictures of the hub go to build-web/screens/, beside the
 // desktop's in build/screens/.
-//
-// Taps are at the game's view coordinates, from the screens' own tables: the main menu
-// (ui/start/main_menu.cpp), the coach form (ui/start/nuovo_coach.cpp), the dialog form
-// (ui/kit/dialog_form.h, at kDialogX 10, kDialogY 261), the championship and club lists, the
-// hub's CONTINUE bar (ui/hub/news_inbox.h) and menu (ui/hub/hub_menu.h).
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -22,21 +17,9 @@ import { serve } from '../../web/serve.mjs';
 import {
   Finger, frames, launch, phone, phoneContext, root, startServer, state, until,
 } from './browser.mjs';
-
-const kRoomMainMenu = 2, kRoomHub = 3, kRoomNewCoach = 4, kRoomChampionshipChoice = 6;
-const kRoomTeamChoice = 7, kRoomSponsorChoice = 10;
-
-const kNewGame = [360, 695];
-const kContinueCareer = [360, 840];
-const kCoachOk = [360, 1065];
-const kDialogLeft = [130, 916];    // YES, SAVE
-const kDialogMiddle = [363, 916];  // OK
-const kLeagueA = [360, 325];
-const kFirstClub = [360, 250];
-const kFirstSponsor = [300, 197];
-const kHubContinue = [620, 1221];
-const kHubLogo = [60, 60];
-const kSaveExitEntry = [300, 1233];  // the menu's last entry, once the list is dragged up
+import {
+  closeMessages, kContinueCareer, openCoachForm, openGame, playDay, room, save, startCareer,
+} from './career.mjs';
 
 let browser, server, url;
 before(async () => {
@@ -47,54 +30,6 @@ after(async () => {
   await browser?.close();
   server?.close();
 });
-
-async function openGame(page) {
-  await page.goto(url);
-  return until(page, 'the main menu', (s) => s.room === kRoomMainMenu && !s.dialog);
-}
-
-async function closeMessages(page, finger) {
-  for (let s = await state(page); s.messages.length > 0; s = await state(page)) {
-    await finger.tap(...kDialogMiddle);
-  }
-}
-
-// CONTINUE, and whatever the day asks on the way (its messages, the sponsor of 3 July), until
-// the next day stands on the hub with no day under way.
-async function playDay(page, finger) {
-  const start = await state(page);
-  const next = (s) => s.day !== start.day || s.month !== start.month;
-  for (let tries = 0; tries < 400; tries++) {
-    const s = await state(page);
-    if (s.room === kRoomSponsorChoice && !s.dialog) {
-      await finger.tap(...kFirstSponsor);
-    } else if (s.messages.length > 0) {
-      await finger.tap(...kDialogMiddle);
-    } else if (s.room === kRoomHub && !s.dayUnderWay) {
-      if (next(s)) return s;
-      await finger.tap(...kHubContinue);
-    } else {
-      await frames(page, 5);
-    }
-  }
-  assert.fail(`the day after ${start.day}/${start.month} never came: ${JSON.stringify(await state(page))}`);
-}
-
-async function openSaveDialog(page, finger) {
-  await finger.tap(...kHubLogo);
-  await frames(page, 40);  // the menu slides in
-  await finger.drag(300, 1200, 700, 10);  // its last entries lie below the view
-  await frames(page, 60);
-  await finger.tap(...kSaveExitEntry);
-  await until(page, 'the save dialog', (s) => s.dialog);
-}
-
-async function save(page, finger) {
-  await openSaveDialog(page, finger);
-  await finger.tap(...kDialogLeft);
-  const s = await until(page, "the save's message", (s) => s.messages.length > 0);
-  return s.messages.join(' ');
-}
 
 function storedSave(page) {
   return page.evaluate(() => localStorage.getItem('tarvolin:career/save.ini'));
@@ -107,7 +42,7 @@ test('a career made by taps, saved, and found again after a reload and with no n
   page.on('pageerror', (e) => errors.push(e.message));
   const finger = new Finger(page);
 
-  await openGame(page);
+  await openGame(page, url);
   assert.equal(await storedSave(page), null, 'a new browser holds no career');
   // The canvas covers the screen, at the device's own pixels.
   assert.deepEqual(await page.evaluate(() => {
@@ -116,30 +51,15 @@ test('a career made by taps, saved, and found again after a reload and with no n
   }), [phone.width, phone.height, Math.floor(phone.width * phone.scale),
        Math.floor(phone.height * phone.scale)]);
 
-  // NEW GAME; the welcome closed; the browser's back key goes back to the menu as Escape does.
-  await finger.tap(...kNewGame);
-  await until(page, 'the coach form', (s) => s.room === kRoomNewCoach && s.dialog);
-  await finger.tap(...kDialogMiddle);
-  await until(page, 'the welcome closed', (s) => !s.dialog);
+  // NEW GAME; the browser's back key goes back to the menu, as Escape does on the desktop.
+  await openCoachForm(page, finger);
   await page.goBack();
-  await until(page, 'the back key back to the menu', (s) => s.room === kRoomMainMenu);
+  await until(page, 'the back key back to the menu', (s) => s.room === room.mainMenu);
   assert.equal(new URL(page.url()).origin, new URL(url).origin, 'the back key stays on the page');
 
   // The career: NEW GAME again, OK with the coach's defaults, League A, its first club, YES.
-  await finger.tap(...kNewGame);
-  await until(page, 'the coach form', (s) => s.room === kRoomNewCoach && s.dialog);
-  await finger.tap(...kDialogMiddle);
-  await until(page, 'the welcome closed', (s) => !s.dialog);
-  await finger.tap(...kCoachOk);
-  await until(page, 'the championship choice', (s) => s.room === kRoomChampionshipChoice, 120000);
-  await finger.tap(...kLeagueA);
-  await until(page, 'the club list', (s) => s.room === kRoomTeamChoice);
-  await finger.tap(...kFirstClub);
-  await until(page, "the club's preview", (s) => s.dialog);
-  await finger.tap(...kDialogLeft);
-  await until(page, 'the hub', (s) => s.room === kRoomHub);
-  await frames(page, 2);
-  await closeMessages(page, finger);
+  await openCoachForm(page, finger);
+  await startCareer(page, finger);
 
   // Three days with CONTINUE.
   const first = await state(page);
@@ -168,14 +88,14 @@ test('a career made by taps, saved, and found again after a reload and with no n
   const saved = await storedSave(page);
   assert.ok(saved && saved.length > 100000, 'the storage holds the whole save');
   await closeMessages(page, finger);
-  const atSave = await until(page, 'the hub again', (s) => s.room === kRoomHub && !s.dialog);
+  const atSave = await until(page, 'the hub again', (s) => s.room === room.hub && !s.dialog);
   const career = (s) => [s.day, s.month, s.year, s.coins, s.budget];
 
   // A reload: CONTINUE finds the career where it was saved.
   const resume = async () => {
-    await openGame(page);
+    await openGame(page, url);
     await finger.tap(...kContinueCareer);
-    return until(page, 'the saved career', (s) => s.room === kRoomHub && s.frame > 5);
+    return until(page, 'the saved career', (s) => s.room === room.hub && s.frame > 5);
   };
   let again = await resume();
   assert.deepEqual(career(again), career(atSave));
@@ -196,7 +116,7 @@ test('a career made by taps, saved, and found again after a reload and with no n
 test('a web address opens in a new tab, and only once the press that asked for it is released', async () => {
   const context = await phoneContext(browser);
   const page = await context.newPage();
-  await openGame(page);
+  await openGame(page, url);
   const finger = new Finger(page);
   const opened = [];
   context.on('page', (p) => opened.push(p));
