@@ -11,7 +11,8 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}  # the toolchain's J
 
 version=$(emcc -dumpversion)
 recipe=$(cat "$0" "$root/cmake/web/CMakeLists.txt" | sha256sum | cut -c1-12)
-cache=${TARVOLIN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvolin-web}
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache=${TARVOLIN_WEB_CACHE:-${XDG_CACHE_HOME:-$home/.cache}/tarvolin-web}
 dest=$cache/libs-emscripten-$version-$recipe
 if [ -f "$dest/made" ]; then
   echo "$dest"

@@ -5,30 +5,22 @@
 
 #include <utility>
 
+#include "platform/frame_pacer.h"
 #include "platform/runtime.h"
 
 namespace tarvolin {
 namespace {
 
-constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
-
 struct Loop {
   BrowserProgram program;
   Runtime* runtime = nullptr;
-  double next = 0;  // when the next frame is due, in the page's milliseconds
+  FramePacer pacer;
 };
 
 void frame(void* arg) {
   Loop& loop = *static_cast<Loop*>(arg);
-  const double now = emscripten_get_now();
-  if (loop.runtime == nullptr) {
-    loop.runtime = &loop.program.start();
-    loop.next = now;
-  }
-  // A call well before the frame is due comes from a display faster than 60 a second.
-  if (now < loop.next - kFrameMs / 4) return;
-  loop.next += kFrameMs;
-  if (now - loop.next > 5 * kFrameMs) loop.next = now;  // far behind (a hidden tab): no racing
+  if (!loop.pacer.due(emscripten_get_now())) return;
+  if (loop.runtime == nullptr) loop.runtime = &loop.program.start();
   Runtime& rt = *loop.runtime;
   rt.step();
   if (!rt.quit_requested() && !rt.restart_requested()) return;

@@ -1,6 +1,6 @@
 // The browser's frame loop. The page calls back at each of its animation frames; the game steps
-// at 60 frames a second from them (a faster display skips the calls that come early) and hands
-// control back to the page after every frame, so nothing busy-waits and the page never freezes.
+// at 60 frames a second from them (platform/frame_pacer.h) and hands control back to the page
+// after every frame, so nothing busy-waits and the page never freezes.
 #pragma once
 
 #include <functional>
