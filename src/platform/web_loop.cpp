@@ -47,7 +47,7 @@ void run_in_browser(BrowserProgram program) {
 
 }  // namespace tarvolin
 
-// The browser's back key, caught by the page (web/pre.js): the key the desktop's Escape is.
+// The browser's back key, caught by the page (web/page.js): the key the desktop's Escape is.
 extern "C" EMSCRIPTEN_KEEPALIVE void tarvolin_back_key() {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;

@@ -17,7 +17,8 @@ struct BrowserProgram {
 };
 
 // Runs the program from the page's animation frames until it requests a quit, then tells the
-// page (Module.tarvolinEnded). Does not return: main's frame stays as it is, with what it holds.
+// page (Module.tarvolinEnded). Does not return to its caller, whose locals are never freed: what
+// the program uses must outlive the call (statics).
 [[noreturn]] void run_in_browser(BrowserProgram program);
 
 }  // namespace tarvolin
