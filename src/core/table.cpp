@@ -1,10 +1,10 @@
 #include "core/table.h"
 
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/number_chars.h"
 #include "platform/rounding.h"
 
 namespace tarvolin {
@@ -13,9 +13,7 @@ std::string number_text(double n) {
   if (std::isfinite(n) && n == std::floor(n) && std::fabs(n) < 9.0e15) {
     return std::to_string(to_int64(n));
   }
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, n);
-  return std::string(buf, res.ptr);
+  return shortest_chars(n);
 }
 
 const std::string& Cell::no_text() {

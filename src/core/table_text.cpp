@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bits.h"
+#include "platform/number_chars.h"
 #include "platform/rounding.h"
 
 namespace tarvolin {
@@ -31,8 +33,7 @@ void append_number(std::string& out, double v) {
     out.append(p, end);
     return;
   }
-  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+  append_shortest(out, v);  // shortest form that reads back exactly
 }
 
 void append_cell(std::string& out, const Cell& cell) {
@@ -78,12 +79,6 @@ std::string table_to_text(const Table& t) {
 }
 
 namespace {
-
-uint64_t bits_of(double v) {
-  uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
 
 }  // namespace
 
@@ -263,8 +258,7 @@ std::optional<Table> table_from_text(std::string_view s, std::vector<uint32_t>* 
       } else {
         end = s.find(';', at);
         if (end == std::string_view::npos) return std::nullopt;
-        auto res = std::from_chars(s.data() + at, s.data() + end, v);
-        if (res.ec != std::errc() || res.ptr != s.data() + end || !std::isfinite(v))
+        if (!read_number_chars(s.substr(at, end - at), &v) || !std::isfinite(v))
           return std::nullopt;
       }
       out.emplace_back(v);

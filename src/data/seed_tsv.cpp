@@ -1,7 +1,6 @@
 #include "data/seed_tsv.h"
 
-#include <charconv>
-
+#include "platform/number_chars.h"
 #include "platform/text_file.h"
 
 namespace tarvolin {
@@ -53,9 +52,7 @@ const std::string& SeedTsv::text(int row, int col) const {
 double SeedTsv::number(int row, int col) const {
   const std::string& s = text(row, col);
   double v = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || ptr != s.data() + s.size()) return 0;
-  return v;
+  return read_number_chars(s, &v) ? v : 0;
 }
 
 }  // namespace tarvolin

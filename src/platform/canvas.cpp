@@ -1,14 +1,16 @@
 #include "platform/canvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#ifndef __EMSCRIPTEN__
+#include <SDL_image.h>  // the browser build writes no pictures
+#endif
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "platform/asset_paths.h"
+#include "platform/bits.h"
 #include "platform/text_renderer.h"
 
 namespace tarvolin {
@@ -231,7 +233,7 @@ namespace {
 
 // FNV-1a over whole words.
 void sign_word(uint64_t& h, uint64_t w) { h = (h ^ w) * 0x100000001b3ULL; }
-void sign_value(uint64_t& h, float v) { sign_word(h, std::bit_cast<uint32_t>(v)); }
+void sign_value(uint64_t& h, float v) { sign_word(h, bits_of(v)); }
 void sign_value(uint64_t& h, uint64_t v) { sign_word(h, v); }
 void sign_value(uint64_t& h, Color c) {
   sign_word(h, uint64_t{c.r} << 24 | uint64_t{c.g} << 16 | uint64_t{c.b} << 8 | c.a);
@@ -644,9 +646,14 @@ Color Canvas::read_pixel(int x, int y) {
 }
 
 bool Canvas::save_png(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  (void)path;
+  return false;
+#else
   if (!surface_) return false;
   SDL_RenderFlush(renderer_);
   return IMG_SavePNG(surface_, path.c_str()) == 0;
+#endif
 }
 
 }  // namespace tarvolin

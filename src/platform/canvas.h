@@ -170,7 +170,8 @@ class Canvas {
   // Offscreen only: the pixel at (x, y) of the surface (in pixels: view units times the
   // scale) as drawn so far; transparent black outside it or in the window backend.
   Color read_pixel(int x, int y);
-  // Offscreen only: writes the view as a PNG; false when it could not be written.
+  // Offscreen only: writes the view as a PNG; false when it could not be written (always in the
+  // browser build, which has no SDL2_image).
   bool save_png(const std::string& path);
 
  private:

@@ -1,8 +1,9 @@
 #include "platform/random.h"
 
-#include <bit>
 #include <chrono>
+#include <cstring>
 
+#include "platform/bits.h"
 #include "platform/rounding.h"
 #include "platform/wide_loops.h"
 
@@ -33,8 +34,8 @@ inline uint64_t temper(uint64_t y) {
 inline double unit_of(uint64_t y) {
   const uint64_t x = y >> 11;
   const uint64_t magic = 0x4330000000000000ull;  // 2^52
-  const double hi = std::bit_cast<double>(magic | (x >> 26)) - 0x1.0p52;
-  const double lo = std::bit_cast<double>(magic | (x & ((uint64_t{1} << 26) - 1))) - 0x1.0p52;
+  const double hi = double_of_bits(magic | (x >> 26)) - 0x1.0p52;
+  const double lo = double_of_bits(magic | (x & ((uint64_t{1} << 26) - 1))) - 0x1.0p52;
   return (hi * 0x1.0p26 + lo) * 0x1.0p-53;
 }
 

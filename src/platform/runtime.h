@@ -105,8 +105,9 @@ class Runtime {
   // --- frames ---
   // Runs exactly one frame, without waiting.
   void step_frame();
-  // One frame of the window: what SDL reports since the last one, then the frame. An outer
-  // loop calls it once per frame and does the waiting between frames.
+  // One frame of the real loop, without waiting: the window's SDL events, then step_frame. An
+  // outer loop (the desktop's run(), the browser's animation frames) calls it once per frame and
+  // does the waiting between frames, and calls finish() when a quit or restart is requested.
   void step();
   // The desktop's loop: step() at 60 frames per second, waiting whenever a frame is early,
   // until a quit or restart request; then finish().

@@ -5,14 +5,15 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "platform/number_chars.h"
 
 namespace tarvolin {
 namespace {
@@ -140,14 +141,14 @@ std::string unescape_settings_text(std::string_view stored) {
 }
 
 std::string format_settings_number(double value) {
-  char buf[64];
-  std::to_chars_result r;
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e16) {
-    r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  } else {
-    r = std::to_chars(buf, buf + sizeof buf, value);
+    // Every whole number this small is exact in a double: its digits, with the sign of -0.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%lld", std::signbit(value) && value == 0 ? "-" : "",
+                  static_cast<long long>(value));
+    return buf;
   }
-  return std::string(buf, r.ptr);
+  return shortest_chars(value);
 }
 
 using Ini = CSimpleIniCaseA;
@@ -398,8 +399,8 @@ std::optional<double> SettingsStore::read_number(std::string_view section,
   const char* end = v + stored->size();
   if (v != end && *v == '+') ++v;
   double out = 0;
-  auto [ptr, ec] = std::from_chars(v, end, out);
-  if (ec != std::errc() || ptr != end || v == end) return std::nullopt;
+  if (!read_number_chars(std::string_view(v, static_cast<size_t>(end - v)), &out))
+    return std::nullopt;
   return out;
 }
 

@@ -14,6 +14,10 @@
 #include <cstring>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web_storage.h"
+#endif
+
 namespace tarvolin {
 namespace {
 
@@ -195,7 +199,12 @@ FileStatus write_file_atomically(const std::string& path,
   // folder that cannot be synced (some file systems refuse) is no failure.
   Fd dir(::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+#ifdef __EMSCRIPTEN__
+  // In the browser the file is only in the page's memory so far.
+  return flush_web_storage(path);
+#else
   return FileStatus::success();
+#endif
 }
 
 FileStatus write_lines(const std::string& path, const std::vector<std::string>& lines,

@@ -16,6 +16,7 @@
 #include "core/money.h"
 #include "core/rooms.h"
 #include "core/save_file.h"
+#include "platform/json_text.h"
 #include "platform/system_services.h"
 #include "season/standings.h"
 
@@ -117,23 +118,6 @@ class TerminalServices : public RecordingSystemServices {
     std::cerr << text << "\n";
   }
 };
-
-std::string escape_json(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 // The season just played, as it stood on 30 June: each championship's league winner and the
 // League A title.

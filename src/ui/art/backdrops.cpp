@@ -1,8 +1,8 @@
 #include "ui/art/backdrops.h"
 
-#include <bit>
 #include <cstdint>
 
+#include "platform/bits.h"
 #include "platform/view.h"
 #include "ui/art/sprite_book.h"
 
@@ -42,7 +42,7 @@ void paint_court(Canvas& c, float lines) {
 }  // namespace
 
 void draw_court_backdrop(Canvas& c, float lines) {
-  c.draw_layer(layer_key("court", std::bit_cast<uint32_t>(lines)), 0, 0, kViewWidth, kViewHeight,
+  c.draw_layer(layer_key("court", bits_of(lines)), 0, 0, kViewWidth, kViewHeight,
                [lines](Canvas& layer) { paint_court(layer, lines); });
 }
 

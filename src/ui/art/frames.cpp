@@ -1,9 +1,9 @@
 #include "ui/art/frames.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
+#include "platform/bits.h"
 #include "ui/art/icons.h"
 #include "ui/art/sprite_book.h"
 #include "ui/kit/style.h"
@@ -69,8 +69,7 @@ void draw_menu_button(Canvas& c, float x, float y, float w, float h, float alpha
     l.fill_round_rect(20, 8, w - 40, gh * 0.45f, gh * 0.22f, Color{255, 214, 160, 255}, 0.35f);
     l.outline_round_rect(0, 0, w, h, r, Color{255, 214, 150, 255}, 3);
   };
-  c.draw_layer(layer_key("menu button", std::bit_cast<uint32_t>(w), std::bit_cast<uint32_t>(h)), x,
-               y, w + 4, h + 8, paint, alpha);
+  c.draw_layer(layer_key("menu button", bits_of(w), bits_of(h)), x, y, w + 4, h + 8, paint, alpha);
 }
 
 void draw_round_button(Canvas& c, int icon, float x, float y, float side, float alpha) {
