@@ -351,8 +351,7 @@ struct Db {
  private:
   template <class Col>
   static double num(const Grid<Col>& t, Col c, double id) {
-    const Cell& cell = t.at(c, row_of(id));
-    return cell.is_text() ? cell.number() : cell.raw_number();
+    return t.num(c, row_of(id));
   }
   template <class Col>
   static std::string text(const Grid<Col>& t, Col c, double id) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/columns.h"
 
 namespace tarvolin {
@@ -76,8 +80,87 @@ TEST(Table, CopiesOwnTheirTextsAndMovesLeaveNoCells) {
   EXPECT_EQ(b.num(0, 0), 0.0);
 }
 
-// A column's stamp moves with every write to it, and with anything that may change the whole
-// table; writes elsewhere and reads leave it.
+TEST(Table, AColumnReadAsAnArrayReadsWhatEachCellReads) {
+  Table t(3, 4);
+  t.set(1, 0, 2.5);
+  t.set(1, 1, "7");
+  t.set(1, 2, "Rossi");
+  t.set(1, 3, -4.0);
+  t.add_row();
+  t.set(1, 4, 9.0);
+  const NumberColumn column = t.numbers(1);
+  ASSERT_EQ(column.size(), 5);
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(column[row], t.num(1, row)) << row;
+  EXPECT_EQ(column[1], 7.0) << "a text reads as its number";
+  EXPECT_EQ(column[2], 0.0);
+}
+
+// Rows that grow one at a time keep every cell where it was, each column apart.
+TEST(Table, RowsAddedOneAtATimeKeepEveryCell) {
+  Table t(3, 0);
+  for (int r = 0; r < 100; ++r) {
+    t.add_row();
+    t.set(0, r, r);
+    t.set(2, r, "row " + std::to_string(r));
+  }
+  for (int r = 0; r < 100; ++r) {
+    EXPECT_EQ(t.num(0, r), r);
+    EXPECT_EQ(t.num(1, r), 0.0);
+    EXPECT_EQ(t.str(2, r), "row " + std::to_string(r));
+  }
+}
+
+// A follower of a column learns the rows that changed since it last looked, and is told to read
+// the whole column again when that cannot be told.
+TEST(Table, AFollowerOfAColumnLearnsWhichRowsChanged) {
+  Table t(2, 5);
+  Table::Mark mark;
+  std::span<const int> rows;
+  EXPECT_FALSE(t.changed_rows(1, mark, rows)) << "a new follower reads the whole column";
+  auto changed = [&] {
+    EXPECT_TRUE(t.changed_rows(1, mark, rows));
+    return std::vector<int>(rows.begin(), rows.end());
+  };
+  EXPECT_EQ(changed(), std::vector<int>{});
+  t.set(1, 3, 1.0);
+  t.set(0, 2, 1.0);  // another column
+  t.set(1, 3, 1.0);  // the same value: no change
+  t.add(1, 0, 2.0);
+  t.set(1, 4, "x");
+  t.set(1, 3, 5.0);
+  EXPECT_EQ(changed(), (std::vector<int>{3, 0, 4, 3}));
+  t.add(1, 0, 0.0);
+  t.set(1, 4, Cell(std::string("x")));
+  EXPECT_EQ(changed(), std::vector<int>{}) << "writes of what the cells hold change nothing";
+  t.add_row();
+  EXPECT_EQ(changed(), std::vector<int>{5}) << "a row added is a row changed";
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case whole[] = {
+      {"a clear", [&] { t.clear(); }},
+      {"a shorter table", [&] { t.resize(2, 3); }},
+      {"a wider table", [&] { t.resize(3, 3); }},
+      {"another table", [&] { t = Table(3, 3); }},
+      {"more changes than the table keeps",
+       [&] {
+         for (int k = 0; k < 5000; ++k) t.set(1, 0, k + 1.0);
+       }},
+  };
+  for (const Case& c : whole) {
+    c.change();
+    EXPECT_FALSE(t.changed_rows(1, mark, rows)) << c.what;
+    EXPECT_EQ(changed(), std::vector<int>{}) << c.what << ": followed again from there";
+  }
+  Table::Mark other = mark;
+  const Table copy = t;
+  EXPECT_FALSE(copy.changed_rows(1, other, rows)) << "a copy is a table of its own";
+}
+
+// A column's stamp moves with every change of one of its cells, and with anything that may
+// change the whole table; writes elsewhere, writes of what a cell holds and reads leave it.
 TEST(Table, ColumnStampsMoveOnlyWhenTheColumnMayHaveChanged) {
   Table t(3, 4);
   const Table::Stamp s0 = t.stamp(1);
