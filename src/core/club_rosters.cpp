@@ -42,6 +42,8 @@ ClubRosters::Count ClubRosters::count(const Grid<PlayerCol>& t, int players, int
 
 void ClubRosters::follow(const Grid<PlayerCol>& t, int players) {
   players = std::clamp(players, 0, t.height());
+  if (players == players_ && t.stamp() == seen_) return;  // nothing changed at all
+  seen_ = t.stamp();
   std::span<const int> rows[3];
   // All three marks move on, whatever the first says.
   const bool team = t.changed_rows(PlayerCol::team, team_, rows[0]);

@@ -53,6 +53,7 @@ class ClubRosters {
   std::vector<int>& ids_of_club(int club);
 
   Table::Mark team_, inj_, role_;
+  Table::Stamp seen_;  // the whole table as last followed
   int players_ = -1;  // the rows it holds; -1 before it is built
   std::vector<Filed> filed_;
   std::vector<std::vector<int>> ids_;  // by club

@@ -202,6 +202,8 @@ class Table {
   Stamp stamp(int col) const {
     return {table_stamp_, col >= 0 && col < width_ ? logs_[col].count() : 0};
   }
+  // The same for the whole table: equal to an earlier stamp only when no cell has changed.
+  Stamp stamp() const { return {table_stamp_, changes_}; }
   // The rows of column `col` whose cells changed since `mark` (a row may come more than once),
   // and the mark moved on to now. False when they cannot be told: the mark is of another table
   // or of before a change of the whole table (a copy, a clear, a narrowing or shortening
@@ -229,6 +231,7 @@ class Table {
     return static_cast<size_t>(col) * static_cast<size_t>(capacity_) + static_cast<size_t>(row);
   }
   void changed(int col, int row) {
+    ++changes_;
     ColumnLog& log = logs_[col];
     if (log.rows.size() == ColumnLog::kKept) {
       log.base += log.rows.size();
@@ -239,6 +242,7 @@ class Table {
   // Every column may have changed at once (a resize, a clear, a copy): followers start again.
   void changed_whole() {
     table_stamp_ = fresh_stamp();
+    changes_ = 0;
     logs_.assign(static_cast<size_t>(width_), ColumnLog{});
   }
   // What a move leaves behind: a table of no cells, never one whose size outlives its cells.
@@ -254,6 +258,7 @@ class Table {
   bool present_ = true;
   std::vector<Cell> cells_;
   std::vector<ColumnLog> logs_;  // one per column
+  uint64_t changes_ = 0;         // of every column since table_stamp_
   uint64_t table_stamp_ = fresh_stamp();
 };
 
@@ -279,6 +284,7 @@ class Grid : public Table {
 
   const Cell& at(Col c, int row) const { return Table::at(static_cast<int>(c), row); }
   Stamp stamp(Col c) const { return Table::stamp(static_cast<int>(c)); }
+  Stamp stamp() const { return Table::stamp(); }
   bool changed_rows(Col c, Mark& mark, std::span<const int>& rows) const {
     return Table::changed_rows(static_cast<int>(c), mark, rows);
   }

@@ -115,45 +115,45 @@ void sign(Game& g, int club, int id, double ask, double years, double price_fact
     file_signing_news(g, club, id, years);
 }
 
+// Whether a free agent passes every test of a search but his role and his fitness.
+bool passes(const SigningMemo::Question& q, const SigningMemo::Agent& a) {
+  const double ask = ask_for(a.wanted, q.lm);
+  return !(ask > q.room || a.ovr < q.floor || (q.ask_near_room && ask < 0.75 * q.room) ||
+           a.stamina <= q.stamina_floor);
+}
+
 // The first free agent of the needed role who passes the rule signs for the club.
 double sign_first(Game& g, int club, const SigningRule& r) {
   Db& db = g.db;
   if (!is_computer_club(db, club) || db.numgioc_from_team(club) >= 14) return kNoPlayer;
   const SigningTerms t = terms_of(g, club, r.share);
-  const double floor = r.floor_base + 2.2 * t.cat;
-  const double stamina_floor = 5 * t.cat + r.stamina_extra;
+  const SigningMemo::Question question = {t.role, t.room, t.lm, r.floor_base + 2.2 * t.cat,
+                                          5 * t.cat + r.stamina_extra, r.ask_near_room};
   SigningMemo& memo = db.signing_memo;
-  memo.refresh(db.grid_player, count_of(db.tot_player), db.rosters);
-  const SigningMemo::Question question = {
-      static_cast<double>(t.role), t.room, t.lm, floor, stamina_floor, r.ask_near_room ? 1.0 : 0};
+  memo.refresh(db.grid_player, count_of(db.tot_player), passes);
   int chosen = kNoPlayer;
-  double ask = 0;
-  if (const std::vector<int>* unfit = memo.unfit(club, question)) {
-    // They passed every other test, and nobody else can have changed since.
-    for (int id : *unfit) {
+  if (const std::vector<int>* passed = memo.remembered(club, question)) {
+    // Everybody who passes but for fitness, as a new search would find them.
+    for (int id : *passed) {
       if (db.inj_from_player(id) != kAvailable) continue;
       chosen = id;
-      ask = ask_of(db, id, t.lm);
       break;
     }
   } else {
     std::vector<int> passed_over;
     for (const SigningMemo::Agent& a : memo.agents(t.role)) {
-      const double a_ask = ask_for(a.wanted, t.lm);
-      if (a_ask > t.room || a.ovr < floor || (r.ask_near_room && a_ask < 0.75 * t.room) ||
-          a.stamina <= stamina_floor)
-        continue;
+      if (!passes(question, a)) continue;
       if (db.inj_from_player(a.id) != kAvailable) {
         passed_over.push_back(a.id);
         continue;
       }
       chosen = a.id;
-      ask = a_ask;
       break;
     }
     if (chosen == kNoPlayer) memo.found_nobody(club, question, std::move(passed_over));
   }
   if (chosen == kNoPlayer) return kNoPlayer;
+  const double ask = ask_of(db, chosen, t.lm);
   const double years = ask == 0 ? 4 : std::min(4.0, std::floor(t.room / ask));
   sign(g, club, chosen, ask, years, r.price_factor, r.news);
   return chosen;

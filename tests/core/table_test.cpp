@@ -164,10 +164,14 @@ TEST(Table, AFollowerOfAColumnLearnsWhichRowsChanged) {
 TEST(Table, ColumnStampsMoveOnlyWhenTheColumnMayHaveChanged) {
   Table t(3, 4);
   const Table::Stamp s0 = t.stamp(1);
-  t.set(0, 2, 1.0);
-  t.set(2, 2, "x");
+  const Table::Stamp whole = t.stamp();
+  t.set(1, 2, 0.0);  // what the cell holds
   t.set(1, 99, 1.0);  // dropped
   (void)t.num(1, 1);
+  EXPECT_EQ(t.stamp(), whole);
+  t.set(0, 2, 1.0);
+  t.set(2, 2, "x");
+  EXPECT_FALSE(t.stamp() == whole) << "the whole table's stamp moves with any column";
   EXPECT_EQ(t.stamp(1), s0);
   Table::Stamp s = t.stamp(1);
   auto moved = [&](auto change) {
