@@ -3,20 +3,9 @@
 #include <algorithm>
 
 #include "core/db.h"
+#include "core/table_followers.h"
 
 namespace tarvolin {
-
-namespace {
-
-// Puts the id into an id-ordered list, or takes it out; nothing when it is already so.
-void keep(std::vector<int>& ids, int id, bool in) {
-  const auto at = std::lower_bound(ids.begin(), ids.end(), id);
-  const bool there = at != ids.end() && *at == id;
-  if (in && !there) ids.insert(at, id);
-  if (!in && there) ids.erase(at);
-}
-
-}  // namespace
 
 SigningMemo::Filed SigningMemo::read(const Grid<PlayerCol>& t, int id) {
   Filed f;
@@ -87,7 +76,7 @@ void SigningMemo::update(const Grid<PlayerCol>& t, int id, Test passes) {
     for (Search& s : searches) {
       const int role = s.question.role;
       if (role != was.role && role != now.role) continue;
-      keep(s.passed, id, role == now.role && passes(s.question, now.agent));
+      keep_in_order(s.passed, id, role == now.role && passes(s.question, now.agent));
     }
   }
   was = now;
