@@ -184,6 +184,8 @@ struct Db {
   TodaysFixtures todays_fixtures;
   RowsNotBelow coaches_to_level_up{static_cast<int>(CoachCol::esperienza), 50};
   StampMemo<4> standings_sorted;
+  // The player rows whose surname was written since the daily player pass last looked.
+  ColumnChanges surnames_written{static_cast<int>(PlayerCol::surname)};
 
   // A table parked as its stored text stands here while the table is released.
   std::string GRID_ACQUISTO, GRID_CAT, GRID_CHAMP, GRID_COACH, GRID_GIOR, GRID_INGAGGIO, GRID_INJ,

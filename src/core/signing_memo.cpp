@@ -18,7 +18,7 @@ SigningMemo::Filed SigningMemo::read(const Grid<PlayerCol>& t, int id) {
   return f;
 }
 
-void SigningMemo::refresh(const Grid<PlayerCol>& t, int players, Test passes) {
+void SigningMemo::refresh(const Grid<PlayerCol>& t, int players) {
   players = std::clamp(players, 0, t.height());
   if (players == players_ && t.stamp() == seen_) return;  // nothing changed at all
   seen_ = t.stamp();
@@ -33,12 +33,12 @@ void SigningMemo::refresh(const Grid<PlayerCol>& t, int players, Test passes) {
   }
   for (std::span<const int> changed : rows)
     for (int id : changed)
-      if (id < players_) update(t, id, passes);
+      if (id < players_) update(t, id);
   if (players == players_) return;
   filed_.resize(players);
   for (int id = players_; id < players; ++id) {
     filed_[id] = Filed{};
-    update(t, id, passes);
+    update(t, id);
   }
   players_ = players;
 }
@@ -46,6 +46,8 @@ void SigningMemo::refresh(const Grid<PlayerCol>& t, int players, Test passes) {
 void SigningMemo::rebuild(const Grid<PlayerCol>& t, int players) {
   for (std::vector<Agent>& agents : by_role_) agents.clear();
   for (std::vector<Search>& searches : by_club_) searches.clear();
+  changes_before_ += changed_.size();
+  changed_.clear();
   filed_.resize(players);
   for (int id = 0; id < players; ++id) {
     filed_[id] = read(t, id);
@@ -54,7 +56,7 @@ void SigningMemo::rebuild(const Grid<PlayerCol>& t, int players) {
   players_ = players;
 }
 
-void SigningMemo::update(const Grid<PlayerCol>& t, int id, Test passes) {
+void SigningMemo::update(const Grid<PlayerCol>& t, int id) {
   const Filed now = read(t, id);
   Filed& was = filed_[id];
   if (now == was) return;
@@ -63,23 +65,22 @@ void SigningMemo::update(const Grid<PlayerCol>& t, int id, Test passes) {
     return;
   }
   const auto by_id = [](const Agent& a, int n) { return a.id < n; };
-  if (was.role) {
-    std::vector<Agent>& agents = by_role_[was.role];
-    agents.erase(std::lower_bound(agents.begin(), agents.end(), id, by_id));
-  }
-  if (now.role) {
-    std::vector<Agent>& agents = by_role_[now.role];
-    agents.insert(std::lower_bound(agents.begin(), agents.end(), id, by_id), now.agent);
-  }
-  // Each remembered search as a new one would find it: he passes it now, or he does not.
-  for (std::vector<Search>& searches : by_club_) {
-    for (Search& s : searches) {
-      const int role = s.question.role;
-      if (role != was.role && role != now.role) continue;
-      keep_in_order(s.passed, id, role == now.role && passes(s.question, now.agent));
-    }
+  auto place = [&](int role) {
+    std::vector<Agent>& agents = by_role_[role];
+    return std::lower_bound(agents.begin(), agents.end(), id, by_id);
+  };
+  if (was.role == now.role) {
+    *place(now.role) = now.agent;  // the same free agent, other values
+  } else {
+    if (was.role) by_role_[was.role].erase(place(was.role));
+    if (now.role) by_role_[now.role].insert(place(now.role), now.agent);
   }
   was = now;
+  if (changed_.size() == kChangesKept) {
+    changes_before_ += changed_.size();
+    changed_.clear();
+  }
+  changed_.push_back(id);
 }
 
 std::span<const SigningMemo::Agent> SigningMemo::agents(int role) const {
@@ -87,10 +88,23 @@ std::span<const SigningMemo::Agent> SigningMemo::agents(int role) const {
   return by_role_[role];
 }
 
-const std::vector<int>* SigningMemo::remembered(int club, const Question& q) const {
+const std::vector<int>* SigningMemo::remembered(int club, const Question& q, Test passes) {
   if (club < 0 || club >= static_cast<int>(by_club_.size())) return nullptr;
-  for (const Search& s : by_club_[club])
-    if (s.question == q) return &s.passed;
+  std::vector<Search>& mine = by_club_[club];
+  for (auto s = mine.begin(); s != mine.end(); ++s) {
+    if (!(s->question == q)) continue;
+    if (s->seen < changes_before_) {
+      mine.erase(s);  // too far behind to be brought up to date
+      return nullptr;
+    }
+    // Each free agent changed since: in the search as he passes it now, or out.
+    for (size_t k = s->seen - changes_before_; k < changed_.size(); ++k) {
+      const Filed& f = filed_[changed_[k]];
+      keep_in_order(s->passed, changed_[k], f.role == q.role && passes(q, f.agent));
+    }
+    s->seen = changes_before_ + changed_.size();
+    return &s->passed;
+  }
   return nullptr;
 }
 
@@ -99,7 +113,7 @@ void SigningMemo::found_nobody(int club, const Question& q, std::vector<int> pas
   if (club >= static_cast<int>(by_club_.size())) by_club_.resize(club + 1);
   std::vector<Search>& mine = by_club_[club];
   if (mine.size() >= kPerClub) mine.erase(mine.begin());
-  mine.push_back({q, std::move(passed)});
+  mine.push_back({q, std::move(passed), changes_before_ + changed_.size()});
 }
 
 }  // namespace tarvolin

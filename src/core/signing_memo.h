@@ -3,9 +3,10 @@
 // the free agents they can sign, by role, are kept with the values a search compares, and a
 // search that found nobody fit is remembered with every free agent that passed its other tests.
 // Both follow the rows of the player table that changed: a free agent who appears, leaves or
-// changes is filed again and joins or leaves the remembered searches he now passes or fails, so
-// a remembered answer stays the one a new search would give. Fitness is read from the table at
-// every search: every call-up writes its column.
+// changes is filed again, and when a remembered search is asked again the free agents changed
+// since it last was join or leave it as they now pass or fail, so a remembered answer stays the
+// one a new search would give. Fitness is read from the table at every search: every call-up
+// writes its column.
 //
 // It is a cache, never saved: it reads the free agents whole again, forgetting every search,
 // only when the table cannot tell which rows changed (a new or copied table, a clear, a shrink,
@@ -40,15 +41,15 @@ class SigningMemo {
   // The market's test of an agent against a question: every test but his role and fitness.
   using Test = bool (*)(const Question& q, const Agent& a);
 
-  // Brings the free agents and the remembered searches up to the table's rows 0..players-1,
-  // each remembered search by `passes`.
-  void refresh(const Grid<PlayerCol>& t, int players, Test passes);
+  // Brings the free agents up to the table's rows 0..players-1.
+  void refresh(const Grid<PlayerCol>& t, int players);
   // The free agents of a role 1..5, in id order, as the last refresh read them.
   std::span<const Agent> agents(int role) const;
 
   // After a refresh: when the club asked the question before and nobody was fit, every free
-  // agent of the role that passes it now, in id order (fitness still to be read); else null.
-  const std::vector<int>* remembered(int club, const Question& q) const;
+  // agent of the role that passes it now by `passes`, in id order (fitness still to be read);
+  // else null.
+  const std::vector<int>* remembered(int club, const Question& q, Test passes);
   // The club's search found nobody fit: `passed` holds who passed every other test, in id order.
   void found_nobody(int club, const Question& q, std::vector<int> passed);
 
@@ -72,13 +73,17 @@ class SigningMemo {
   struct Search {
     Question question;
     std::vector<int> passed;
+    uint64_t seen;  // the changes of free agents it has taken in (see changed_)
   };
   // A few questions per club: its fillers and its ordinary signings.
   static constexpr size_t kPerClub = 8;
+  // Changes of free agents kept for the remembered searches; a search that fell further behind
+  // is forgotten.
+  static constexpr size_t kChangesKept = 4096;
 
   static Filed read(const Grid<PlayerCol>& t, int id);
   void rebuild(const Grid<PlayerCol>& t, int players);
-  void update(const Grid<PlayerCol>& t, int id, Test passes);
+  void update(const Grid<PlayerCol>& t, int id);
 
   std::array<Table::Mark, std::size(kRead)> marks_{};
   Table::Stamp seen_;  // the whole table as last followed
@@ -86,6 +91,9 @@ class SigningMemo {
   std::vector<Filed> filed_;
   std::array<std::vector<Agent>, 6> by_role_;
   std::vector<std::vector<Search>> by_club_;
+  // The ids of the free agents filed again, in order; changes_before_ came before changed_[0].
+  std::vector<int> changed_;
+  uint64_t changes_before_ = 0;
 };
 
 }  // namespace tarvolin

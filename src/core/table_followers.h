@@ -4,6 +4,7 @@
 // same tables are the same state.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -14,7 +15,31 @@
 namespace tarvolin {
 
 // Puts the row into an ordered list of rows, or takes it out; nothing when it is already so.
-void keep_in_order(std::vector<int>& rows, int row, bool in);
+inline void keep_in_order(std::vector<int>& rows, int row, bool in) {
+  if (!in && rows.empty()) return;
+  const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+  const bool there = at != rows.end() && *at == row;
+  if (in && !there) rows.insert(at, row);
+  if (!in && there) rows.erase(at);
+}
+
+// The rows of one column that changed since the last look, in row order and each once: a pass
+// that only needs to look again at what was written since it last looked.
+class ColumnChanges {
+ public:
+  explicit ColumnChanges(int col) : col_(col) {}
+  // Among rows 0..rows-1 (at most the table's): those changed since the last call and those
+  // not counted then; every row when the table cannot tell (the first call, a new table) or
+  // when fewer rows are asked for. Valid until the next call.
+  std::span<const int> take(const Table& t, int rows);
+  bool operator==(const ColumnChanges&) const { return true; }
+
+ private:
+  int col_;
+  Table::Mark mark_;
+  int rows_ = -1;
+  std::vector<int> out_;
+};
 
 // The rows of one column whose number is not below a bound (a number that is no number, NaN,
 // counts as not below), in row order. It reads the whole column again only when the table cannot
@@ -37,9 +62,10 @@ class RowsNotBelow {
   std::vector<int> ids_;
 };
 
-// Today's fixtures: the rows of the fixture table whose calendar day is today's date, found once
-// a day (again only when the fixtures' days, the calendar or the count change); whether each is
-// played is read at every question.
+// Today's fixtures: the rows of the fixture table whose calendar day is today's date. The
+// fixtures are filed by calendar day once (again only when the fixtures' days or their count
+// change), today's are gathered once a day (again only when the calendar changes too); whether
+// each is played is read at every question.
 class TodaysFixtures {
  public:
   // The first fixture of today among rows 0..rows-1 still unplayed, in row order; -1 for none.
@@ -48,13 +74,21 @@ class TodaysFixtures {
   bool operator==(const TodaysFixtures&) const { return true; }
 
  private:
-  struct Key {
-    double day = 0, month = 0, year = 0;
-    int rows = -1;
-    Table::Stamp fixture_days, calendar;
-    bool operator==(const Key&) const = default;
+  struct Filing {
+    int rows = -1, days = -1;
+    Table::Stamp fixture_days;
+    bool operator==(const Filing&) const = default;
   };
-  Key key_;
+  struct Today {
+    double day = 0, month = 0, year = 0;
+    Filing filing;
+    Table::Stamp calendar;
+    bool operator==(const Today&) const = default;
+  };
+  Filing filing_;
+  std::vector<std::vector<int>> by_day_;  // fixture rows by calendar day row, in row order
+  std::vector<int> outside_;              // fixture rows whose day is no row of the calendar
+  Today today_key_;
   std::vector<int> today_;
 };
 

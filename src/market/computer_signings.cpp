@@ -84,18 +84,6 @@ SigningTerms terms_of(Game& g, int club, double share) {
   return t;
 }
 
-// The free agents of the role whom nothing holds back: no offer of the user pending, fit.
-template <class Each>
-void each_signable(Game& g, int role, Each each) {
-  Db& db = g.db;
-  for (int id : db.rosters.of(db.grid_player, count_of(db.tot_player), kNoClub)) {
-    if (db.ruolo_from_player(id) != role || db.impegnato_from_player(id) != 0 ||
-        db.inj_from_player(id) != kAvailable)
-      continue;
-    if (!each(id)) return;
-  }
-}
-
 double ask_for(double wanted, double lm) { return game_round(wanted * (100 - lm) / 100); }
 
 double ask_of(const Db& db, int id, double lm) {
@@ -130,9 +118,9 @@ double sign_first(Game& g, int club, const SigningRule& r) {
   const SigningMemo::Question question = {t.role, t.room, t.lm, r.floor_base + 2.2 * t.cat,
                                           5 * t.cat + r.stamina_extra, r.ask_near_room};
   SigningMemo& memo = db.signing_memo;
-  memo.refresh(db.grid_player, count_of(db.tot_player), passes);
+  memo.refresh(db.grid_player, count_of(db.tot_player));
   int chosen = kNoPlayer;
-  if (const std::vector<int>* passed = memo.remembered(club, question)) {
+  if (const std::vector<int>* passed = memo.remembered(club, question, passes)) {
     // Everybody who passes but for fitness, as a new search would find them.
     for (int id : *passed) {
       if (db.inj_from_player(id) != kAvailable) continue;
@@ -178,14 +166,17 @@ double Ingaggia_Mega_Avv(Game& g, int club) {
   const double stamina_floor = 5 * t.cat + 10;
   int chosen = kNoPlayer;
   double best = 0;
-  each_signable(g, t.role, [&](int id) {
-    const double ask = ask_of(db, id, t.lm);
-    if (ask <= t.room && ask > best && db.resistenza_from_player(id) > stamina_floor) {
-      chosen = id;
+  // The free agents of the role with no offer of the user pending, in id order; fit ones only.
+  SigningMemo& memo = db.signing_memo;
+  memo.refresh(db.grid_player, count_of(db.tot_player));
+  for (const SigningMemo::Agent& a : memo.agents(t.role)) {
+    if (db.inj_from_player(a.id) != kAvailable) continue;
+    const double ask = ask_for(a.wanted, t.lm);
+    if (ask <= t.room && ask > best && a.stamina > stamina_floor) {
+      chosen = a.id;
       best = ask;
     }
-    return true;
-  });
+  }
   if (chosen == kNoPlayer) return kNoPlayer;
   sign(g, club, chosen, best, db.age_from_player(chosen) < 30 ? 4 : 2, 1.05, true);
   return chosen;

@@ -43,7 +43,7 @@ TEST(SigningMemo, FilesTheFreeAgentsWithNoOfferPendingByRole) {
     t.set(PlayerCol::impegnato, id, offer[id]);
   }
   SigningMemo memo;
-  memo.refresh(t, 6, passes);
+  memo.refresh(t, 6);
   EXPECT_EQ(ids(memo.agents(2)), (std::vector<int>{0, 1}))
       << "a club's player, one with the user's offer pending and a role between two are not";
   EXPECT_EQ(ids(memo.agents(5)), (std::vector<int>{5}));
@@ -75,7 +75,7 @@ TEST(SigningMemo, RememberedSearchesStayWhatANewSearchFinds) {
                                 {2, 300, 3, 45, 50, true},
                                 {3, 1000, 0, 75, 70, false}};
   SigningMemo memo;
-  memo.refresh(t, 60, passes);
+  memo.refresh(t, 60);
   for (int k = 0; k < 4; ++k) memo.found_nobody(k, questions[k], search(memo, questions[k]));
   int players = 60;
   for (int step = 0; step < 2000; ++step) {
@@ -92,21 +92,32 @@ TEST(SigningMemo, RememberedSearchesStayWhatANewSearchFinds) {
       case 8: t.set(PlayerCol::resistenza, id, 20.0 + draw(60)); break;
       default: t.set(PlayerCol::cond, id, draw(100)); break;  // nothing a search reads
     }
-    memo.refresh(t, players, passes);
+    memo.refresh(t, players);
+    if (draw(3) != 0) continue;  // several changes between two searches, too
     SigningMemo fresh;
-    fresh.refresh(t, players, passes);
+    fresh.refresh(t, players);
     for (int role = 1; role <= 3; ++role)
       ASSERT_EQ(ids(memo.agents(role)), ids(fresh.agents(role))) << "step " << step;
     for (int k = 0; k < 4; ++k) {
-      const std::vector<int>* passed = memo.remembered(k, questions[k]);
+      const std::vector<int>* passed = memo.remembered(k, questions[k], passes);
       ASSERT_NE(passed, nullptr) << "step " << step;
       ASSERT_EQ(*passed, search(fresh, questions[k])) << "step " << step << ", question " << k;
     }
   }
-  EXPECT_EQ(memo.remembered(0, questions[1]), nullptr) << "another club's question";
+  EXPECT_EQ(memo.remembered(0, questions[1], passes), nullptr) << "another club's question";
+  // A search that more changes of free agents have passed by than the memo keeps is forgotten.
+  for (int k = 0; k < 5000; ++k) {
+    t.set(PlayerCol::team, 0, 999.0);
+    t.set(PlayerCol::impegnato, 0, 0.0);
+    t.set(PlayerCol::ovr, 0, 40.0 + k % 7);
+    memo.refresh(t, players);
+  }
+  EXPECT_EQ(memo.remembered(1, questions[1], passes), nullptr);
+  memo.found_nobody(1, questions[1], search(memo, questions[1]));
+  EXPECT_NE(memo.remembered(1, questions[1], passes), nullptr) << "asked anew, remembered anew";
   t = Grid<PlayerCol>(t);
-  memo.refresh(t, players, passes);
-  EXPECT_EQ(memo.remembered(0, questions[0]), nullptr) << "a new table is read afresh";
+  memo.refresh(t, players);
+  EXPECT_EQ(memo.remembered(0, questions[0], passes), nullptr) << "a new table is read afresh";
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ TEST_F(TodaysFixturesTest, TheFirstUnplayedFixtureOfTodayInRowOrder) {
   EXPECT_EQ(first(13, 9, 2017), 0) << "another day";
   EXPECT_EQ(first(6, 9, 2018), 2) << "the same day of another year";
   EXPECT_EQ(first(7, 9, 2017), -1);
+  fixtures.set(MatchCol::gior, 4, 99.0);  // no day of the calendar: it reads as 0/0/0
+  EXPECT_EQ(first(13, 9, 2017), 0);
+  fixtures.set(MatchCol::svolta, 0, 1.0);
+  EXPECT_EQ(first(13, 9, 2017), -1);
+  EXPECT_EQ(first(0, 0, 0), 4);
 }
 
 TEST_F(TodaysFixturesTest, AFixtureOrACalendarDayChangedLaterIsSeen) {
