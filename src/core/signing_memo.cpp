@@ -76,9 +76,9 @@ void SigningMemo::update(const Grid<PlayerCol>& t, int id) {
     if (now.role) by_role_[now.role].insert(place(now.role), now.agent);
   }
   was = now;
-  if (changed_.size() == kChangesKept) {
-    changes_before_ += changed_.size();
-    changed_.clear();
+  if (changed_.size() == 2 * kChangesKept) {
+    changed_.erase(changed_.begin(), changed_.begin() + kChangesKept);
+    changes_before_ += kChangesKept;
   }
   changed_.push_back(id);
 }

@@ -77,8 +77,8 @@ class SigningMemo {
   };
   // A few questions per club: its fillers and its ordinary signings.
   static constexpr size_t kPerClub = 8;
-  // Changes of free agents kept for the remembered searches; a search that fell further behind
-  // is forgotten.
+  // The last changes of free agents always kept for the remembered searches (up to twice as
+  // many are); a search that fell further behind is forgotten.
   static constexpr size_t kChangesKept = 4096;
 
   static Filed read(const Grid<PlayerCol>& t, int id);

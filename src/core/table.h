@@ -216,8 +216,8 @@ class Table {
  private:
   // The changes of one column: how many there were before the rows kept, and those rows.
   struct ColumnLog {
-    // Rows kept before they are forgotten; a follower that fell further behind reads the
-    // column whole.
+    // The last changes always kept (up to twice as many are); a follower that fell further
+    // behind reads the column whole.
     static constexpr size_t kKept = 4096;
     uint64_t base = 0;
     std::vector<int> rows;
@@ -233,9 +233,9 @@ class Table {
   void changed(int col, int row) {
     ++changes_;
     ColumnLog& log = logs_[col];
-    if (log.rows.size() == ColumnLog::kKept) {
-      log.base += log.rows.size();
-      log.rows.clear();
+    if (log.rows.size() == 2 * ColumnLog::kKept) {
+      log.rows.erase(log.rows.begin(), log.rows.begin() + ColumnLog::kKept);
+      log.base += ColumnLog::kKept;
     }
     log.rows.push_back(row);
   }

@@ -106,7 +106,7 @@ TEST(SigningMemo, RememberedSearchesStayWhatANewSearchFinds) {
   }
   EXPECT_EQ(memo.remembered(0, questions[1], passes), nullptr) << "another club's question";
   // A search that more changes of free agents have passed by than the memo keeps is forgotten.
-  for (int k = 0; k < 5000; ++k) {
+  for (int k = 0; k < 9000; ++k) {
     t.set(PlayerCol::team, 0, 999.0);
     t.set(PlayerCol::impegnato, 0, 0.0);
     t.set(PlayerCol::ovr, 0, 40.0 + k % 7);

@@ -134,6 +134,11 @@ TEST(Table, AFollowerOfAColumnLearnsWhichRowsChanged) {
   EXPECT_EQ(changed(), std::vector<int>{}) << "writes of what the cells hold change nothing";
   t.add_row();
   EXPECT_EQ(changed(), std::vector<int>{5}) << "a row added is a row changed";
+  // The last few thousand changes are always kept, however many came before them.
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 4000; ++k) t.set(1, k % 6, round * 10000.0 + k);
+    EXPECT_EQ(changed().size(), 4000u) << round;
+  }
 
   struct Case {
     const char* what;
@@ -146,7 +151,7 @@ TEST(Table, AFollowerOfAColumnLearnsWhichRowsChanged) {
       {"another table", [&] { t = Table(3, 3); }},
       {"more changes than the table keeps",
        [&] {
-         for (int k = 0; k < 5000; ++k) t.set(1, 0, k + 1.0);
+         for (int k = 0; k < 9000; ++k) t.set(1, 0, k + 1.0);
        }},
   };
   for (const Case& c : whole) {
