@@ -178,10 +178,7 @@ class Table {
   NumberColumn numbers(int col) const { return {cells_.data() + index(col, 0), height_}; }
 
   void set(int col, int row, double v) {
-    if (!in_range(col, row)) return;
-    Cell& c = cells_[index(col, row)];
-    if (c.is_text() || !(c.number() == v)) changed(col, row);
-    c.set(v);
+    if (in_range(col, row)) set_inside(col, row, v);
   }
   void set(int col, int row, std::string v) {
     if (!in_range(col, row)) return;
@@ -196,7 +193,7 @@ class Table {
     mine = c;
   }
   void add(int col, int row, double v) {
-    if (in_range(col, row)) set(col, row, cells_[index(col, row)].number() + v);
+    if (in_range(col, row)) set_inside(col, row, cells_[index(col, row)].number() + v);
   }
 
   Stamp stamp(int col) const {
@@ -229,6 +226,11 @@ class Table {
   // Column by column: a column's cells lie together, room for capacity_ rows each.
   size_t index(int col, int row) const {
     return static_cast<size_t>(col) * static_cast<size_t>(capacity_) + static_cast<size_t>(row);
+  }
+  void set_inside(int col, int row, double v) {
+    Cell& c = cells_[index(col, row)];
+    if (c.is_text() || !(c.number() == v)) changed(col, row);
+    c.set(v);
   }
   void changed(int col, int row) {
     ++changes_;

@@ -262,6 +262,7 @@ void Script_Accorpato(Game& g) {
   Ascending renamed(db.surnames_written.take(db.grid_player, player_rows(db)));
   Ascending developing(drawn.ids());
   const PlayerTable& p = db.grid_player;
+  const CoachSkills veterans(db, CoachCol::lv);
   // The columns every row reads, as arrays; read again should the table grow.
   int height = -1;
   NumberColumn team, born, stip, inj;
@@ -284,7 +285,7 @@ void Script_Accorpato(Game& g) {
       db.grid_player.set(PlayerCol::stato, id, 0.0);
       db.grid_player.set(PlayerCol::prezzo, id, 0.0);
     }
-    const bool declined = age > 31 && ageing_decline(g, id, age, club) != 0;
+    const bool declined = age > 31 && ageing_decline(g, id, age, club, veterans.of(club)) != 0;
     if (developing.next_is(id)) {
       const Development dev = develop(g, id, age, club);
       if (declined || dev.d != 0 || dev.d2 != 0) keep_skills_and_rerate(g, id);
