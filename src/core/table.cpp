@@ -102,8 +102,9 @@ void Table::clear(double value) {
 bool Table::changed_rows(int col, Mark& mark, std::span<const int>& rows) const {
   rows = {};
   if (col < 0 || col >= width_) return false;
-  const ColumnLog& log = logs_[col];
-  const bool followed = mark.table == table_stamp_ && mark.seen >= log.base;
+  ColumnLog& log = logs_[col];
+  const bool followed = log.followed && mark.table == table_stamp_ && mark.seen >= log.base;
+  log.followed = true;  // from now on its rows are kept
   if (followed) rows = std::span<const int>(log.rows).subspan(mark.seen - log.base);
   mark = {table_stamp_, log.count()};
   return followed;

@@ -211,13 +211,16 @@ class Table {
   bool operator==(const Table& o) const;
 
  private:
-  // The changes of one column: how many there were before the rows kept, and those rows.
+  // The changes of one column: how many there were before the rows kept, and those rows. Only
+  // a column someone follows keeps its rows (from the first time it is asked); the others
+  // only count, so the writes of a match or a pass cost no memory they never give back.
   struct ColumnLog {
     // The last changes always kept (up to twice as many are); a follower that fell further
     // behind reads the column whole.
     static constexpr size_t kKept = 4096;
     uint64_t base = 0;
     std::vector<int> rows;
+    bool followed = false;
     uint64_t count() const { return base + rows.size(); }
   };
 
@@ -235,6 +238,10 @@ class Table {
   void changed(int col, int row) {
     ++changes_;
     ColumnLog& log = logs_[col];
+    if (!log.followed) {
+      ++log.base;
+      return;
+    }
     if (log.rows.size() == 2 * ColumnLog::kKept) {
       log.rows.erase(log.rows.begin(), log.rows.begin() + ColumnLog::kKept);
       log.base += ColumnLog::kKept;
@@ -259,7 +266,8 @@ class Table {
   int capacity_ = 0;  // rows each column has room for
   bool present_ = true;
   std::vector<Cell> cells_;
-  std::vector<ColumnLog> logs_;  // one per column
+  // One per column; a follower's first question marks its column followed.
+  mutable std::vector<ColumnLog> logs_;
   uint64_t changes_ = 0;         // of every column since table_stamp_
   uint64_t table_stamp_ = fresh_stamp();
 };

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -68,16 +66,9 @@ class Random {
 
   // Uniform real in [0, n).
   double random(double n) { return next_unit() * n; }
-  // round(random(n)): 0..n, the two end values half as likely as the others: game_round of the
-  // draw to the last bit, but choosing between the two whole numbers without a branch, as
-  // whether a draw's fraction reaches a half is a coin flip no processor guesses. Inline: the
-  // daily player pass makes two draws a player.
-  double random_round(double n) {
-    const double x = random(n), r = std::floor(x);
-    const uint64_t up = uint64_t{0} - static_cast<uint64_t>(x - r >= 0.5);
-    return std::bit_cast<double>((std::bit_cast<uint64_t>(r + 1.0) & up) |
-                                 (std::bit_cast<uint64_t>(r) & ~up));
-  }
+  // round(random(n)): 0..n, the two end values half as likely as the others. Inline: the daily
+  // player pass makes two draws a player.
+  double random_round(double n) { return game_round(random(n)); }
   // A rounded draw held in [lo, hi]: a value outside is drawn again.
   double random_round_in(double n, double lo, double hi);
 

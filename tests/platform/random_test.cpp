@@ -81,19 +81,13 @@ TEST(RandomTest, ACopyGoesOnWithItsOwnDraws) {
 namespace tarvolin {
 namespace {
 
-// The rounded draw is game_round of the same draw to the last bit, for ranges of either sign,
-// halves and the draws a script chooses included.
-TEST(RandomTest, TheRoundedDrawIsTheGamesRoundingOfTheDraw) {
-  Random a(11), b(11);
-  for (double n : {150.0, 1.0, 0.0, 2.5, -3.0, -0.5, 1e9}) {
-    for (int k = 0; k < 2000; ++k) {
-      const double rounded = a.random_round(n), expected = game_round(b.random(n));
-      ASSERT_EQ(std::signbit(rounded), std::signbit(expected)) << n;
-      ASSERT_EQ(rounded, expected) << n;
-    }
-  }
-  a.script({0.25, 0.5, 0.0, 0.999});
+// A rounded draw of n is the draw rounded the game's way: the end values half as likely.
+TEST(RandomTest, TheRoundedDrawIsTheDrawRoundedTheGamesWay) {
+  Random a(11);
+  a.script({0.25, 0.5, 0.0, 0.999, 0.2, 0.3});
   for (double expected : {1.0, 1.0, 0.0, 2.0}) EXPECT_EQ(a.random_round(2), expected);
+  EXPECT_EQ(a.random_round(-5), -1.0) << "-1 exactly";
+  EXPECT_EQ(a.random_round(-5), -1.0) << "-1.5 rounds up";
 }
 
 }  // namespace
