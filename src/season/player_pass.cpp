@@ -252,9 +252,12 @@ void Script_Accorpato(Game& g) {
   // the sums are made here, in row order as the table's would be, and written once at the end.
   TeamTable& teams = db.grid_team;
   for (int t = 0; t < count_of(db.tot_team); ++t) teams.set(TeamCol::stip, t, 0.0);
-  std::vector<double> bills(static_cast<size_t>(teams.height()));
+  // One more sum at the end takes what no club's bill takes (free agents, ids of no club), so
+  // every row adds without a branch: whether a row is a free agent is a coin flip to guess.
+  const int clubs = teams.height();
+  std::vector<double> bills(static_cast<size_t>(clubs) + 1);
   const NumberColumn team_bills = teams.numbers(TeamCol::stip);
-  for (int t = 0; t < teams.height(); ++t) bills[t] = team_bills[t];
+  for (int t = 0; t < clubs; ++t) bills[t] = team_bills[t];
   const bool day_29 = db.giorno_curr == 29;
 
   // A spoiled surname is repaired on the first pass after it is written: only the rows written
@@ -278,10 +281,9 @@ void Script_Accorpato(Game& g) {
     const double club = team[id];
     const double age = db.anno_curr - born[id];
     if (renamed.next_is(id) && spoiled_surname(db, id)) repair_surname(g, id, club);
-    if (club != kNoClub) {
-      const int row = row_of(club);
-      if (row >= 0 && row < static_cast<int>(bills.size())) bills[row] += stip[id];
-    } else if (day_29) {
+    const int row = row_of(club);
+    bills[club != kNoClub && row >= 0 && row < clubs ? row : clubs] += stip[id];
+    if (day_29 && club == kNoClub) {
       db.grid_player.set(PlayerCol::stato, id, 0.0);
       db.grid_player.set(PlayerCol::prezzo, id, 0.0);
     }
@@ -297,7 +299,7 @@ void Script_Accorpato(Game& g) {
     if (club != kNoClub) contract_step(g, id);
     if (recover_condition(db, id) == kSuspended) suspension_countdown(g, id, club);
   }
-  for (int t = 0; t < teams.height(); ++t) teams.set(TeamCol::stip, t, bills[t]);
+  for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, bills[t]);
 }
 
 void Infortuni(Game& g) {
