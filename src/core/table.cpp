@@ -64,10 +64,14 @@ void Table::release() {
 void Table::resize(int width, int height) {
   if (width < 0) width = 0;
   if (height < 0) height = 0;
-  const bool grows = present_ && width == width_ && height >= height_;
-  if (grows && height <= capacity_) {
+  const bool same_width = present_ && width == width_;
+  const bool grows = same_width && height >= height_;
+  if (same_width && height <= capacity_) {
+    // Within the room the columns have: the rows that come or go are made plain zeros (a
+    // shorter table keeps its room for the rows it may take again, as the news do every day).
+    const int from = std::min(height, height_), to = std::max(height, height_);
     for (int c = 0; c < width_; ++c)
-      for (int r = height_; r < height; ++r) cells_[index(c, r)] = Cell();
+      for (int r = from; r < to; ++r) cells_[index(c, r)] = Cell();
   } else {
     // Room for twice the rows when a table grows a row at a time, as the news and the
     // players do.

@@ -51,6 +51,13 @@ TEST(Table, ResizeKeepsCellsThatStayInside) {
   t.resize(2, 2);
   EXPECT_EQ(t.num(1, 1), 4.0);
   EXPECT_EQ(t.width(), 2);
+  // Rows cut off and grown again come back as plain zeros, never as what they held.
+  t.set(1, 1, "gone");
+  t.resize(2, 1);
+  t.resize(2, 3);
+  EXPECT_FALSE(t.at(1, 1).is_text());
+  EXPECT_EQ(t.num(1, 1), 0.0);
+  EXPECT_EQ(t.num(1, 2), 0.0);
 }
 
 TEST(Grid, TakesOnlyItsOwnColumns) {
