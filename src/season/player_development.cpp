@@ -158,10 +158,8 @@ double ageing_decline(Game& g, int id, double age, double club) {
   return ageing_decline(g, id, age, club, coach_skill(g.db, club, CoachCol::lv));
 }
 
-double ageing_decline(Game& g, int id, double age, double club, double v) {
+double decline(Game& g, int id, double club) {
   Db& db = g.db;
-  const double r = g.rng.random_round(100 + v - age);
-  if (r != 0 && r != 1) return 0;
   const int pick = to_int(g.rng.random_round(2));
   change_skill(db, id, kDeclineSkills[std::clamp(pick, 0, 2)], -4);
   if (club == db.squadra_id) user_player_news(g, id, kDecline);

@@ -45,8 +45,16 @@ class CoachSkills {
   double outside_;               // a club id that is no row reads coach 0's
 };
 
-// ageing_decline with the veterans skill of the player's coach already read.
-double ageing_decline(Game& g, int id, double age, double club, double veterans_skill);
+// ageing_decline with the veterans skill of the player's coach already read: its draw, inline
+// (every veteran of the world draws every day, and few decline), then the decline itself.
+inline bool declines_today(Game& g, double age, double veterans_skill) {
+  const double r = g.rng.random_round(100 + veterans_skill - age);
+  return r == 0 || r == 1;
+}
+double decline(Game& g, int id, double club);
+inline double ageing_decline(Game& g, int id, double age, double club, double veterans_skill) {
+  return declines_today(g, age, veterans_skill) ? decline(g, id, club) : 0;
+}
 
 // One drawn player's development: the band of his potential, raised by his coach with the young
 // or the veterans, cut by little playing time or poor play, steered and scaled by the user's

@@ -216,12 +216,10 @@ void new_injury(Game& g, int id, double club) {
   if (g.rng.random_round(150) == 0 && g.db.inj_from_player(id) == kAvailable) injured(g, id, club);
 }
 
-// Returns the code read, which the ban's countdown then goes by.
-double recover_condition(Db& db, int id) {
-  const double code = db.inj_from_player(id), cond = db.cond_from_player(id);
+// From the code and the condition the player has now.
+void recover_condition(Db& db, int id, double code, double cond) {
   if (code == kAvailable && cond < 100)
     db.grid_player.set(PlayerCol::cond, id, std::min(cond + 10, 100.0));
-  return code;
 }
 
 void suspension_countdown(Game& g, int id, double club) {
@@ -268,7 +266,7 @@ void Script_Accorpato(Game& g) {
   const CoachSkills veterans(db, CoachCol::lv);
   // The columns every row reads, as arrays; read again should the table grow.
   int height = -1;
-  NumberColumn team, born, stip, inj;
+  NumberColumn team, born, stip, inj, condition;
   for (int id = 0; id < player_rows(db); ++id) {
     if (p.height() != height) {
       height = p.height();
@@ -276,6 +274,7 @@ void Script_Accorpato(Game& g) {
       born = p.numbers(PlayerCol::born);
       stip = p.numbers(PlayerCol::stip);
       inj = p.numbers(PlayerCol::inj);
+      condition = p.numbers(PlayerCol::cond);
     }
     // His club and age as the visit begins: every step below goes by them.
     const double club = team[id];
@@ -297,7 +296,10 @@ void Script_Accorpato(Game& g) {
     if (!is_fit_or_banned(inj[id])) injury_countdown(g, id, club);
     new_injury(g, id, club);
     if (club != kNoClub) contract_step(g, id);
-    if (recover_condition(db, id) == kSuspended) suspension_countdown(g, id, club);
+    // The code is read once here, after the steps above; the ban's countdown goes by it.
+    const double code = inj[id];
+    recover_condition(db, id, code, condition[id]);
+    if (code == kSuspended) suspension_countdown(g, id, club);
   }
   for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, bills[t]);
 }
@@ -310,7 +312,9 @@ void Infortuni(Game& g) {
 }
 
 void Riprendi_Condizione(Game& g) {
-  for (int id = 0; id < player_rows(g.db); ++id) recover_condition(g.db, id);
+  Db& db = g.db;
+  for (int id = 0; id < player_rows(db); ++id)
+    recover_condition(db, id, db.inj_from_player(id), db.cond_from_player(id));
 }
 
 }  // namespace tarvolin
