@@ -2,9 +2,10 @@
 # byte with the one recorded (its SHA-256 in golden_careers.txt): the same seed must play the same
 # career, so a change meant only to make the game faster keeps every hash.
 #
-# Check one career:  cmake -DSIM=build/tarvolin-sim -DDIR=/tmp/g -DCAREER=market -P golden_careers.cmake
+# Check one career (the paths absolute):
+#   cmake -DSIM=$PWD/build/tarvolin-sim -DDIR=/tmp/g -DCAREER=market -P tests/sim/golden_careers.cmake
 # Record them all again, after a change meant to change what the game does:
-#   cmake -DSIM=build/tarvolin-sim -DDIR=/tmp/g -DRECORD=ON -P tests/sim/golden_careers.cmake
+#   cmake -DSIM=$PWD/build/tarvolin-sim -DDIR=/tmp/g -DRECORD=ON -P tests/sim/golden_careers.cmake
 set(list "${CMAKE_CURRENT_LIST_DIR}/golden_careers.txt")
 file(STRINGS "${list}" lines REGEX "^[a-z]")
 set(recorded "")
