@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/db.h"
 #include "platform/rounding.h"
 
 namespace tarvolin {
@@ -12,39 +13,106 @@ namespace {
 // by hand) is kept out of the index by this bound and answered by no club asking for it.
 constexpr int kMaxClub = 4096;
 
-int club_key(const Cell& cell) {
-  const double team = cell.number();
+int club_key(double team) {
   if (!(team >= 0 && team < kMaxClub)) return -1;
   const int k = to_int(team);
   return k == team ? k : -1;
 }
 
+int role_key(double role) { return role >= 1 && role <= 5 ? to_int(role) : 0; }
+
 }  // namespace
 
+ClubRosters::Filed ClubRosters::read(const Grid<PlayerCol>& t, int id) {
+  return {club_key(t.num(PlayerCol::team, id)), t.num(PlayerCol::inj, id) == kAvailable,
+          role_key(t.num(PlayerCol::ruolo, id))};
+}
+
 std::span<const int> ClubRosters::of(const Grid<PlayerCol>& t, int players, int club) {
+  follow(t, players);
+  if (club < 0 || club >= static_cast<int>(ids_.size())) return {};
+  return ids_[club];
+}
+
+ClubRosters::Count ClubRosters::count(const Grid<PlayerCol>& t, int players, int club) {
+  follow(t, players);
+  if (club < 0 || club >= static_cast<int>(counts_.size())) return {};
+  return counts_[club];
+}
+
+void ClubRosters::follow(const Grid<PlayerCol>& t, int players) {
   players = std::clamp(players, 0, t.height());
-  if (players != players_ || !(t.stamp(PlayerCol::team) == stamp_)) rebuild(t, players);
-  if (club < 0 || club + 1 >= static_cast<int>(first_.size())) return {};
-  return {ids_.data() + first_[club], ids_.data() + first_[club + 1]};
+  if (players == players_ && t.stamp() == seen_) return;  // nothing changed at all
+  seen_ = t.stamp();
+  std::span<const int> rows[3];
+  // All three marks move on, whatever the first says.
+  const bool team = t.changed_rows(PlayerCol::team, team_, rows[0]);
+  const bool inj = t.changed_rows(PlayerCol::inj, inj_, rows[1]);
+  const bool role = t.changed_rows(PlayerCol::ruolo, role_, rows[2]);
+  if (!team || !inj || !role || players < players_) {
+    rebuild(t, players);
+    return;
+  }
+  for (std::span<const int> changed : rows)
+    for (int id : changed)
+      if (id < players_) update(t, id);
+  if (players == players_) return;
+  filed_.resize(players);
+  for (int id = players_; id < players; ++id) {
+    filed_[id] = Filed{};
+    update(t, id);
+  }
+  players_ = players;
 }
 
 void ClubRosters::rebuild(const Grid<PlayerCol>& t, int players) {
-  int clubs = 0;
-  std::vector<int> keys(players);
+  ids_.clear();
+  counts_.clear();
+  filed_.resize(players);
   for (int id = 0; id < players; ++id) {
-    keys[id] = club_key(t.at(PlayerCol::team, id));
-    clubs = std::max(clubs, keys[id] + 1);
+    const Filed f = read(t, id);
+    filed_[id] = f;
+    if (f.club < 0) continue;
+    ids_of_club(f.club).push_back(id);  // in id order
+    counted(f, 1);
   }
-  first_.assign(clubs + 1, 0);
-  for (int k : keys)
-    if (k >= 0) ++first_[k + 1];
-  for (int c = 0; c < clubs; ++c) first_[c + 1] += first_[c];
-  ids_.assign(first_[clubs], 0);
-  std::vector<int> next(first_.begin(), first_.end() - 1);
-  for (int id = 0; id < players; ++id)
-    if (keys[id] >= 0) ids_[next[keys[id]]++] = id;
-  stamp_ = t.stamp(PlayerCol::team);
   players_ = players;
+}
+
+void ClubRosters::update(const Grid<PlayerCol>& t, int id) {
+  const Filed now = read(t, id);
+  Filed& was = filed_[id];
+  if (now == was) return;
+  if (was.club >= 0) counted(was, -1);
+  if (now.club >= 0) counted(now, 1);
+  if (now.club != was.club) {
+    if (was.club >= 0) {
+      std::vector<int>& ids = ids_of_club(was.club);
+      ids.erase(std::lower_bound(ids.begin(), ids.end(), id));
+    }
+    if (now.club >= 0) {
+      std::vector<int>& ids = ids_of_club(now.club);
+      ids.insert(std::lower_bound(ids.begin(), ids.end(), id), id);
+    }
+  }
+  was = now;
+}
+
+void ClubRosters::counted(const Filed& f, int sign) {
+  Count& c = count_of_club(f.club);
+  c.players += sign;
+  if (f.fit) c.fit += sign;
+  if (f.role) c.roles[f.role] += sign;
+}
+
+ClubRosters::Count& ClubRosters::count_of_club(int club) {
+  if (club >= static_cast<int>(counts_.size())) counts_.resize(club + 1);
+  return counts_[club];
+}
+
+std::vector<int>& ClubRosters::ids_of_club(int club) {
+  if (club >= static_cast<int>(ids_.size())) ids_.resize(club + 1);
+  return ids_[club];
 }
 
 }  // namespace tarvolin

@@ -1,7 +1,15 @@
-// Which players each club has, worked out from the player table's club column and kept until
-// that column changes. A call-up then reads its club's dozen rows instead of all of them.
+// Which players each club has, and how many of them are fit and of each role, read off the
+// player table's club, availability and role columns and kept up to date from the rows those
+// columns say changed: a move changes the two clubs it concerns, nothing is read again. A call-up
+// then reads its club's dozen rows instead of all of them, and the daily tick's roster recount
+// reads a count.
+//
+// It is a cache, never saved: it reads the whole columns again only when the table cannot tell
+// which rows changed (a new or copied table, a clear, a shrink, more changes than the table
+// keeps) or when fewer rows are counted than before.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -12,19 +20,44 @@ namespace tarvolin {
 
 class ClubRosters {
  public:
-  // The ids among rows 0..players-1 whose club cell reads `club`, in id order.
+  // A club's players: all of them, the fit ones (availability 999) and those of each role 1..5
+  // (a role between two whole numbers counts as the lower one).
+  struct Count {
+    int players = 0, fit = 0;
+    std::array<int, 6> roles{};  // [0] unused
+  };
+
+  // The ids among rows 0..players-1 whose club cell reads `club`, in id order. The span stays
+  // valid until the next call after a change of the club column.
   std::span<const int> of(const Grid<PlayerCol>& players_table, int players, int club);
+  // The club's count over the same rows.
+  Count count(const Grid<PlayerCol>& players_table, int players, int club);
 
   // A cache of what the tables say: two states with the same tables are the same state.
   bool operator==(const ClubRosters&) const { return true; }
 
  private:
+  // What a row was filed under.
+  struct Filed {
+    int club = -1;  // -1: no whole club number (none is indexed)
+    bool fit = false;
+    int role = 0;  // 0: no role 1..5
+    bool operator==(const Filed&) const = default;
+  };
+  static Filed read(const Grid<PlayerCol>& t, int id);
+  void follow(const Grid<PlayerCol>& t, int players);
   void rebuild(const Grid<PlayerCol>& t, int players);
+  void update(const Grid<PlayerCol>& t, int id);
+  void counted(const Filed& f, int sign);
+  Count& count_of_club(int club);
+  std::vector<int>& ids_of_club(int club);
 
-  Table::Stamp stamp_;
-  int players_ = -1;        // the rows it was built from; -1 before it is built
-  std::vector<int> first_;  // club k's ids are ids_[first_[k] .. first_[k + 1])
-  std::vector<int> ids_;
+  Table::Mark team_, inj_, role_;
+  Table::Stamp seen_;  // the whole table as last followed
+  int players_ = -1;  // the rows it holds; -1 before it is built
+  std::vector<Filed> filed_;
+  std::vector<std::vector<int>> ids_;  // by club
+  std::vector<Count> counts_;          // by club
 };
 
 }  // namespace tarvolin

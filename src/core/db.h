@@ -9,6 +9,7 @@
 #include "core/club_rosters.h"
 #include "core/columns.h"
 #include "core/signing_memo.h"
+#include "core/table_followers.h"
 #include "core/table.h"
 #include "platform/rounding.h"
 
@@ -178,6 +179,13 @@ struct Db {
   ClubRosters rosters;
   // The computer clubs' searches of the free agents that found nobody; never saved.
   SigningMemo signing_memo;
+  // The daily tick's caches, never saved: today's fixtures, the coaches with the experience of
+  // a level, and the club columns the places were last sorted from.
+  TodaysFixtures todays_fixtures;
+  RowsNotBelow coaches_to_level_up{static_cast<int>(CoachCol::esperienza), 50};
+  StampMemo<4> standings_sorted;
+  // The player rows whose surname was written since the daily player pass last looked.
+  ColumnChanges surnames_written{static_cast<int>(PlayerCol::surname)};
 
   // A table parked as its stored text stands here while the table is released.
   std::string GRID_ACQUISTO, GRID_CAT, GRID_CHAMP, GRID_COACH, GRID_GIOR, GRID_INGAGGIO, GRID_INJ,
@@ -351,8 +359,7 @@ struct Db {
  private:
   template <class Col>
   static double num(const Grid<Col>& t, Col c, double id) {
-    const Cell& cell = t.at(c, row_of(id));
-    return cell.is_text() ? cell.number() : cell.raw_number();
+    return t.num(c, row_of(id));
   }
   template <class Col>
   static std::string text(const Grid<Col>& t, Col c, double id) {

@@ -1,25 +1,86 @@
 #include "core/signing_memo.h"
 
+#include <algorithm>
+
 #include "core/db.h"
+#include "core/table_followers.h"
 
 namespace tarvolin {
 
-void SigningMemo::refresh(const Grid<PlayerCol>& t, int players, ClubRosters& rosters) {
-  Sight now;
-  for (size_t k = 0; k < std::size(kRead); ++k) now.stamps[k] = t.stamp(kRead[k]);
-  now.players = players;
-  if (now == sight_) return;
-  sight_ = now;
+SigningMemo::Filed SigningMemo::read(const Grid<PlayerCol>& t, int id) {
+  Filed f;
+  f.agent = {id, t.num(PlayerCol::ingaggio_voluto, id), t.num(PlayerCol::ovr, id),
+             t.num(PlayerCol::resistenza, id)};
+  if (t.num(PlayerCol::team, id) != kNoClub || t.num(PlayerCol::impegnato, id) != 0) return f;
+  const double role = t.num(PlayerCol::ruolo, id);
+  for (int r = 1; r <= 5; ++r)
+    if (role == r) f.role = r;
+  return f;
+}
+
+void SigningMemo::refresh(const Grid<PlayerCol>& t, int players) {
+  players = std::clamp(players, 0, t.height());
+  if (players == players_ && t.stamp() == seen_) return;  // nothing changed at all
+  seen_ = t.stamp();
+  std::array<std::span<const int>, std::size(kRead)> rows;
+  bool followed = players >= players_;
+  // Every mark moves on, whatever the others say.
+  for (size_t k = 0; k < std::size(kRead); ++k)
+    followed = t.changed_rows(kRead[k], marks_[k], rows[k]) && followed;
+  if (!followed) {
+    rebuild(t, players);
+    return;
+  }
+  for (std::span<const int> changed : rows)
+    for (int id : changed)
+      if (id < players_) update(t, id);
+  if (players == players_) return;
+  filed_.resize(players);
+  for (int id = players_; id < players; ++id) {
+    filed_[id] = Filed{};
+    update(t, id);
+  }
+  players_ = players;
+}
+
+void SigningMemo::rebuild(const Grid<PlayerCol>& t, int players) {
   for (std::vector<Agent>& agents : by_role_) agents.clear();
   for (std::vector<Search>& searches : by_club_) searches.clear();
-  for (int id : rosters.of(t, players, kNoClub)) {
-    if (t.num(PlayerCol::impegnato, id) != 0) continue;
-    const double role = t.num(PlayerCol::ruolo, id);
-    for (int r = 1; r <= 5; ++r)
-      if (role == r)
-        by_role_[r].push_back({id, t.num(PlayerCol::ingaggio_voluto, id), t.num(PlayerCol::ovr, id),
-                               t.num(PlayerCol::resistenza, id)});
+  changes_before_ += changed_.size();
+  changed_.clear();
+  filed_.resize(players);
+  for (int id = 0; id < players; ++id) {
+    filed_[id] = read(t, id);
+    if (filed_[id].role) by_role_[filed_[id].role].push_back(filed_[id].agent);  // in id order
   }
+  players_ = players;
+}
+
+void SigningMemo::update(const Grid<PlayerCol>& t, int id) {
+  const Filed now = read(t, id);
+  Filed& was = filed_[id];
+  if (now == was) return;
+  if (!was.role && !now.role) {
+    was = now;  // no free agent to sign, before or now
+    return;
+  }
+  const auto by_id = [](const Agent& a, int n) { return a.id < n; };
+  auto place = [&](int role) {
+    std::vector<Agent>& agents = by_role_[role];
+    return std::lower_bound(agents.begin(), agents.end(), id, by_id);
+  };
+  if (was.role == now.role) {
+    *place(now.role) = now.agent;  // the same free agent, other values
+  } else {
+    if (was.role) by_role_[was.role].erase(place(was.role));
+    if (now.role) by_role_[now.role].insert(place(now.role), now.agent);
+  }
+  was = now;
+  if (changed_.size() == 2 * kChangesKept) {
+    changed_.erase(changed_.begin(), changed_.begin() + kChangesKept);
+    changes_before_ += kChangesKept;
+  }
+  changed_.push_back(id);
 }
 
 std::span<const SigningMemo::Agent> SigningMemo::agents(int role) const {
@@ -27,19 +88,32 @@ std::span<const SigningMemo::Agent> SigningMemo::agents(int role) const {
   return by_role_[role];
 }
 
-const std::vector<int>* SigningMemo::unfit(int club, const Question& q) const {
+const std::vector<int>* SigningMemo::remembered(int club, const Question& q, Test passes) {
   if (club < 0 || club >= static_cast<int>(by_club_.size())) return nullptr;
-  for (const Search& s : by_club_[club])
-    if (s.question == q) return &s.unfit;
+  std::vector<Search>& mine = by_club_[club];
+  for (auto s = mine.begin(); s != mine.end(); ++s) {
+    if (!(s->question == q)) continue;
+    if (s->seen < changes_before_) {
+      mine.erase(s);  // too far behind to be brought up to date
+      return nullptr;
+    }
+    // Each free agent changed since: in the search as he passes it now, or out.
+    for (size_t k = s->seen - changes_before_; k < changed_.size(); ++k) {
+      const Filed& f = filed_[changed_[k]];
+      keep_in_order(s->passed, changed_[k], f.role == q.role && passes(q, f.agent));
+    }
+    s->seen = changes_before_ + changed_.size();
+    return &s->passed;
+  }
   return nullptr;
 }
 
-void SigningMemo::found_nobody(int club, const Question& q, std::vector<int> unfit) {
+void SigningMemo::found_nobody(int club, const Question& q, std::vector<int> passed) {
   if (club < 0) return;
   if (club >= static_cast<int>(by_club_.size())) by_club_.resize(club + 1);
   std::vector<Search>& mine = by_club_[club];
   if (mine.size() >= kPerClub) mine.erase(mine.begin());
-  mine.push_back({q, std::move(unfit)});
+  mine.push_back({q, std::move(passed), changes_before_ + changed_.size()});
 }
 
 }  // namespace tarvolin

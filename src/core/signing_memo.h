@@ -1,15 +1,22 @@
 // What the computer clubs' searches of the free agents keep between calls. The same clubs ask
 // the same question many times a day (at every call of the daily tick) and mostly find nobody:
 // the free agents they can sign, by role, are kept with the values a search compares, and a
-// search that found nobody is remembered until any of those values changes. Fitness is read
-// from the table at every search: every call-up writes its column.
+// search that found nobody fit is remembered with every free agent that passed its other tests.
+// Both follow the rows of the player table that changed: a free agent who appears, leaves or
+// changes is filed again, and when a remembered search is asked again the free agents changed
+// since it last was join or leave it as they now pass or fail, so a remembered answer stays the
+// one a new search would give. Fitness is read from the table at every search: every call-up
+// writes its column.
+//
+// It is a cache, never saved: it reads the free agents whole again, forgetting every search,
+// only when the table cannot tell which rows changed (a new or copied table, a clear, a shrink,
+// more changes than the table keeps) or when fewer rows are counted than before.
 #pragma once
 
 #include <array>
 #include <span>
 #include <vector>
 
-#include "core/club_rosters.h"
 #include "core/columns.h"
 #include "core/table.h"
 
@@ -22,19 +29,29 @@ class SigningMemo {
     int id;
     double wanted, ovr, stamina;
   };
-  // Every number a search compares with: the needed role and the club's money and floors.
-  using Question = std::array<double, 6>;
+  // Everything a search compares with.
+  struct Question {
+    int role;                   // the needed role 1..5
+    double room, lm;            // the club's room under its cap, the market-skill discount
+    double floor, stamina_floor;
+    bool ask_near_room;         // the ask must reach three quarters of the room
+    bool operator==(const Question&) const = default;
+  };
 
-  // Brings the free agents up to the table; forgets every search when anything they were
-  // read from has changed.
-  void refresh(const Grid<PlayerCol>& t, int players, ClubRosters& rosters);
+  // The market's test of an agent against a question: every test but his role and fitness.
+  using Test = bool (*)(const Question& q, const Agent& a);
+
+  // Brings the free agents up to the table's rows 0..players-1.
+  void refresh(const Grid<PlayerCol>& t, int players);
   // The free agents of a role 1..5, in id order, as the last refresh read them.
   std::span<const Agent> agents(int role) const;
 
-  // After a refresh: the free agents that passed every test of the club's earlier search of
-  // the same question but fitness, in id order, when that search found nobody; else null.
-  const std::vector<int>* unfit(int club, const Question& q) const;
-  void found_nobody(int club, const Question& q, std::vector<int> unfit);
+  // After a refresh: when the club asked the question before and nobody was fit, every free
+  // agent of the role that passes it now by `passes`, in id order (fitness still to be read);
+  // else null.
+  const std::vector<int>* remembered(int club, const Question& q, Test passes);
+  // The club's search found nobody fit: `passed` holds who passed every other test, in id order.
+  void found_nobody(int club, const Question& q, std::vector<int> passed);
 
   // A cache of what the tables say: two states with the same tables are the same state.
   bool operator==(const SigningMemo&) const { return true; }
@@ -44,21 +61,39 @@ class SigningMemo {
   static constexpr PlayerCol kRead[] = {PlayerCol::team,      PlayerCol::ruolo,
                                         PlayerCol::impegnato, PlayerCol::ingaggio_voluto,
                                         PlayerCol::ovr,       PlayerCol::resistenza};
-  struct Sight {
-    std::array<Table::Stamp, std::size(kRead)> stamps{};
-    int players = -1;
-    bool operator==(const Sight&) const = default;
+  // A row as last filed: role 0 when he is no signable free agent.
+  struct Filed {
+    int role = 0;
+    Agent agent{};
+    bool operator==(const Filed& o) const {
+      return role == o.role && agent.wanted == o.agent.wanted && agent.ovr == o.agent.ovr &&
+             agent.stamina == o.agent.stamina;
+    }
   };
   struct Search {
     Question question;
-    std::vector<int> unfit;
+    std::vector<int> passed;
+    uint64_t seen;  // the changes of free agents it has taken in (see changed_)
   };
   // A few questions per club: its fillers and its ordinary signings.
   static constexpr size_t kPerClub = 8;
+  // The last changes of free agents always kept for the remembered searches (up to twice as
+  // many are); a search that fell further behind is forgotten.
+  static constexpr size_t kChangesKept = 4096;
 
-  Sight sight_;
+  static Filed read(const Grid<PlayerCol>& t, int id);
+  void rebuild(const Grid<PlayerCol>& t, int players);
+  void update(const Grid<PlayerCol>& t, int id);
+
+  std::array<Table::Mark, std::size(kRead)> marks_{};
+  Table::Stamp seen_;  // the whole table as last followed
+  int players_ = -1;  // the rows it holds; -1 before it is built
+  std::vector<Filed> filed_;
   std::array<std::vector<Agent>, 6> by_role_;
   std::vector<std::vector<Search>> by_club_;
+  // The ids of the free agents filed again, in order; changes_before_ came before changed_[0].
+  std::vector<int> changed_;
+  uint64_t changes_before_ = 0;
 };
 
 }  // namespace tarvolin

@@ -84,18 +84,6 @@ SigningTerms terms_of(Game& g, int club, double share) {
   return t;
 }
 
-// The free agents of the role whom nothing holds back: no offer of the user pending, fit.
-template <class Each>
-void each_signable(Game& g, int role, Each each) {
-  Db& db = g.db;
-  for (int id : db.rosters.of(db.grid_player, count_of(db.tot_player), kNoClub)) {
-    if (db.ruolo_from_player(id) != role || db.impegnato_from_player(id) != 0 ||
-        db.inj_from_player(id) != kAvailable)
-      continue;
-    if (!each(id)) return;
-  }
-}
-
 double ask_for(double wanted, double lm) { return game_round(wanted * (100 - lm) / 100); }
 
 double ask_of(const Db& db, int id, double lm) {
@@ -115,45 +103,45 @@ void sign(Game& g, int club, int id, double ask, double years, double price_fact
     file_signing_news(g, club, id, years);
 }
 
+// Whether a free agent passes every test of a search but his role and his fitness.
+bool passes(const SigningMemo::Question& q, const SigningMemo::Agent& a) {
+  const double ask = ask_for(a.wanted, q.lm);
+  return !(ask > q.room || a.ovr < q.floor || (q.ask_near_room && ask < 0.75 * q.room) ||
+           a.stamina <= q.stamina_floor);
+}
+
 // The first free agent of the needed role who passes the rule signs for the club.
 double sign_first(Game& g, int club, const SigningRule& r) {
   Db& db = g.db;
   if (!is_computer_club(db, club) || db.numgioc_from_team(club) >= 14) return kNoPlayer;
   const SigningTerms t = terms_of(g, club, r.share);
-  const double floor = r.floor_base + 2.2 * t.cat;
-  const double stamina_floor = 5 * t.cat + r.stamina_extra;
+  const SigningMemo::Question question = {t.role, t.room, t.lm, r.floor_base + 2.2 * t.cat,
+                                          5 * t.cat + r.stamina_extra, r.ask_near_room};
   SigningMemo& memo = db.signing_memo;
-  memo.refresh(db.grid_player, count_of(db.tot_player), db.rosters);
-  const SigningMemo::Question question = {
-      static_cast<double>(t.role), t.room, t.lm, floor, stamina_floor, r.ask_near_room ? 1.0 : 0};
+  memo.refresh(db.grid_player, count_of(db.tot_player));
   int chosen = kNoPlayer;
-  double ask = 0;
-  if (const std::vector<int>* unfit = memo.unfit(club, question)) {
-    // They passed every other test, and nobody else can have changed since.
-    for (int id : *unfit) {
+  if (const std::vector<int>* passed = memo.remembered(club, question, passes)) {
+    // Everybody who passes but for fitness, as a new search would find them.
+    for (int id : *passed) {
       if (db.inj_from_player(id) != kAvailable) continue;
       chosen = id;
-      ask = ask_of(db, id, t.lm);
       break;
     }
   } else {
     std::vector<int> passed_over;
     for (const SigningMemo::Agent& a : memo.agents(t.role)) {
-      const double a_ask = ask_for(a.wanted, t.lm);
-      if (a_ask > t.room || a.ovr < floor || (r.ask_near_room && a_ask < 0.75 * t.room) ||
-          a.stamina <= stamina_floor)
-        continue;
+      if (!passes(question, a)) continue;
       if (db.inj_from_player(a.id) != kAvailable) {
         passed_over.push_back(a.id);
         continue;
       }
       chosen = a.id;
-      ask = a_ask;
       break;
     }
     if (chosen == kNoPlayer) memo.found_nobody(club, question, std::move(passed_over));
   }
   if (chosen == kNoPlayer) return kNoPlayer;
+  const double ask = ask_of(db, chosen, t.lm);
   const double years = ask == 0 ? 4 : std::min(4.0, std::floor(t.room / ask));
   sign(g, club, chosen, ask, years, r.price_factor, r.news);
   return chosen;
@@ -178,14 +166,17 @@ double Ingaggia_Mega_Avv(Game& g, int club) {
   const double stamina_floor = 5 * t.cat + 10;
   int chosen = kNoPlayer;
   double best = 0;
-  each_signable(g, t.role, [&](int id) {
-    const double ask = ask_of(db, id, t.lm);
-    if (ask <= t.room && ask > best && db.resistenza_from_player(id) > stamina_floor) {
-      chosen = id;
+  // The free agents of the role with no offer of the user pending, in id order; fit ones only.
+  SigningMemo& memo = db.signing_memo;
+  memo.refresh(db.grid_player, count_of(db.tot_player));
+  for (const SigningMemo::Agent& a : memo.agents(t.role)) {
+    if (db.inj_from_player(a.id) != kAvailable) continue;
+    const double ask = ask_for(a.wanted, t.lm);
+    if (ask <= t.room && ask > best && a.stamina > stamina_floor) {
+      chosen = a.id;
       best = ask;
     }
-    return true;
-  });
+  }
   if (chosen == kNoPlayer) return kNoPlayer;
   sign(g, club, chosen, best, db.age_from_player(chosen) < 30 ? 4 : 2, 1.05, true);
   return chosen;

@@ -8,12 +8,7 @@ namespace {
 
 std::array<int, 6> role_counts(Game& g, int club) {
   Db& db = g.db;
-  std::array<int, 6> n{};
-  for (int p : db.rosters.of(db.grid_player, count_of(db.tot_player), club)) {
-    const double r = db.ruolo_from_player(p);
-    if (r >= 1 && r <= 5) ++n[to_int(r)];
-  }
-  return n;
+  return db.rosters.count(db.grid_player, count_of(db.tot_player), club).roles;
 }
 
 int highest_missing(const std::array<int, 6>& n) {

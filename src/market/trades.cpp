@@ -116,6 +116,17 @@ int next_club(const Db& db, int club) {
   return next;
 }
 
+// The club as a row of `clubs` rows, or -1 for anything else (999, a fraction).
+int club_row(size_t clubs, double club) {
+  const int row = row_of(club);
+  return row >= 0 && row == club && row < static_cast<int>(clubs) ? row : -1;
+}
+
+// The interest test's bar: below the mean of the club's lowest overall and the highest of all.
+int interested(const Db& db, double player, double lowest, double highest) {
+  return db.ovr_from_player(player) < (lowest + highest) / 2 ? 1 : 0;
+}
+
 bool belongs(const Db& db, double player, double club) {
   return is_player(db, player) && db.team_from_player(player) == club;
 }
@@ -139,7 +150,21 @@ int Decidi_Se_Scambio(Game& g, double club, double player) {
     if (db.team_from_player(id) == club && ovr < lowest) lowest = ovr;
     if (ovr > highest) highest = ovr;
   }
-  return db.ovr_from_player(player) < (lowest + highest) / 2 ? 1 : 0;
+  return interested(db, player, lowest, highest);
+}
+
+TradeInterest::TradeInterest(const Db& db) : lowest_(count_of(db.tot_team), 100) {
+  for (int id = 0; id < players(db); ++id) {
+    const double ovr = db.ovr_from_player(id);
+    const int club = club_row(lowest_.size(), db.team_from_player(id));
+    if (club >= 0 && ovr < lowest_[club]) lowest_[club] = ovr;
+    if (ovr > highest_) highest_ = ovr;
+  }
+}
+
+int TradeInterest::of(const Db& db, double club, double player) const {
+  const int row = club_row(lowest_.size(), club);
+  return row >= 0 ? interested(db, player, lowest_[row], highest_) : 0;
 }
 
 double Scegli_Scambio(Game& g, double club, double player, int option) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/game.h"
 #include "core/offers.h"
@@ -17,6 +18,20 @@ namespace tarvolin {
 // Whether the club would trade the wanted player at all: his overall is below the mean of
 // the club's lowest overall and the game's highest. 1 or 0.
 int Decidi_Se_Scambio(Game& g, double club, double player);
+
+// Decidi_Se_Scambio's answers for the clubs of the table, read in one pass over the players, for
+// a caller that asks about many players at once (each question alone walks every player).
+class TradeInterest {
+ public:
+  explicit TradeInterest(const Db& db);
+  // Decidi_Se_Scambio (club, player) for a club row 0..tot_team-1, as the players stood when
+  // this was made; 0 for any other club.
+  int of(const Db& db, double club, double player) const;
+
+ private:
+  std::vector<double> lowest_;  // each club's lowest overall, 100 when it has none below
+  double highest_ = 0;          // the highest overall of all
+};
 // The user's player in option 1, 2 or 3 of the club's answer, or 999999: his players of the
 // role the club needs most, free of pre-contracts and loans, with more than a year of contract,
 // stamina above 5 x category + 4, at least as good as the wanted player and less than 30 per

@@ -276,11 +276,7 @@ void sync_match_to_tables(Game& g, const MatchState& st) {
     const MatchPlayer& p = st.players[i];
     if (!p.is_player()) continue;
     const int row = row_of(p.id);
-    // Stamina changes only from 0 to 5: a column left unwritten keeps what was read from it
-    // (the free agents' searches) valid.
-    const Cell& stamina = db.grid_player.at(PlayerCol::resistenza, row);
-    if (stamina.is_text() || stamina.raw_number() != p.resistenza)
-      db.grid_player.set(PlayerCol::resistenza, row, p.resistenza);
+    db.grid_player.set(PlayerCol::resistenza, row, p.resistenza);
     db.grid_player.set(PlayerCol::cond, row, st.cond(i));
     db.grid_player.set(PlayerCol::inj, row, p.inj);
     db.grid_player.set(PlayerCol::dd_inj, row, p.dd_inj);

@@ -119,8 +119,9 @@ struct MatchPlayer {
 // that a tick's fatigue and recovery run over plain arrays. Court row side * 5 + k holds
 // starting slot k + 1 of that side, bench row side * 5 + k its reserve slot k + 6.
 struct SlotRows {
-  // Ten rows of each kind, padded to whole vectors: rows 10..15 of a kind belong to nobody.
-  static constexpr int kRows = 16;
+  // Ten rows of each kind, padded to whole vectors of four: rows 10 and 11 of a kind belong to
+  // nobody.
+  static constexpr int kRows = 12;
   // The conditions: court row k at cond[k], bench row k at cond[kRows + k].
   alignas(64) std::array<double, 2 * kRows> cond{};
   alignas(64) std::array<double, kRows> court_step{};

@@ -119,8 +119,6 @@ double Random::slow_unit() {
   return *next_++;
 }
 
-double Random::random_round(double n) { return game_round(random(n)); }
-
 double Random::random_round_in(double n, double lo, double hi) {
   // Bounded so a range that cannot be met never hangs the game.
   for (int i = 0; i < 1000; ++i) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/rounding.h"
+
 namespace tarvolin {
 
 // The 64-bit Mersenne Twister (the same stream as std::mt19937_64 for the same seed), made a
@@ -64,8 +66,9 @@ class Random {
 
   // Uniform real in [0, n).
   double random(double n) { return next_unit() * n; }
-  // round(random(n)): 0..n, the two end values half as likely as the others.
-  double random_round(double n);
+  // round(random(n)): 0..n, the two end values half as likely as the others. Inline: the daily
+  // player pass makes two draws a player.
+  double random_round(double n) { return game_round(random(n)); }
   // A rounded draw held in [lo, hi]: a value outside is drawn again.
   double random_round_in(double n, double lo, double hi);
 

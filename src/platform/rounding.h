@@ -10,6 +10,7 @@
 // cast; the sanitizer build checks float-cast-overflow to keep it so.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,8 +18,12 @@
 namespace tarvolin {
 
 inline double game_round(double x) {
-  double r = std::floor(x);
-  return (x - r >= 0.5) ? r + 1.0 : r;
+  const double r = std::floor(x);
+  // r + 1 when x - r >= 0.5, else r, chosen without a branch: for a draw or a worked-out
+  // amount whether the fraction reaches a half is a coin flip no processor guesses.
+  const uint64_t up = uint64_t{0} - static_cast<uint64_t>(x - r >= 0.5);
+  return std::bit_cast<double>((std::bit_cast<uint64_t>(r + 1.0) & up) |
+                               (std::bit_cast<uint64_t>(r) & ~up));
 }
 
 // The rare way out of to_int and to_int64: a value beyond the range saturates, NaN reads 0.

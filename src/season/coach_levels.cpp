@@ -1,6 +1,8 @@
 #include "season/coach_levels.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace tarvolin {
 namespace {
@@ -13,8 +15,11 @@ constexpr CoachCol kSkills[5] = {CoachCol::att, CoachCol::dif, CoachCol::lg, Coa
 bool Livelli_Coach(Game& g) {
   Db& db = g.db;
   CoachTable& c = db.grid_coach;
-  for (int id = 0; id < count_of(db.tot_coach); ++id) {
-    if (c.num(CoachCol::esperienza, id) < 50) continue;
+  // Only the coaches with 50 points or more, in row order; copied, as their level-ups below
+  // change the column the list follows.
+  const std::span<const int> due = db.coaches_to_level_up.of(c, count_of(db.tot_coach));
+  const std::vector<int> ids(due.begin(), due.end());
+  for (int id : ids) {
     c.add(CoachCol::esperienza, id, -50);
     c.add(CoachCol::level, id, 1);
     if (id == db.id_allenatore) {

@@ -265,13 +265,15 @@ void Contratti_In_Scadenza(Game& g, int id) {
 
 void contract_step(Game& g, int id) {
   Db& db = g.db;
-  const double club = db.team_from_player(id);
+  PlayerTable& p = db.grid_player;
+  // Every contracted player every day: the row is read straight, an id outside reads 0.
+  const double club = p.num(PlayerCol::team, id);
   if (club == kNoClub) return;
-  const double days = db.scadenza_from_player(id);
-  if (db.pres_from_player(id) != kNoClub) Scadenza_Prestiti(g, id);
+  const double days = p.num(PlayerCol::scadenza, id);
+  if (p.num(PlayerCol::pres, id) != kNoClub) Scadenza_Prestiti(g, id);
   // The days taken before the loan's countdown decide, even when it has just ended the loan.
   if (days > 1) {
-    db.grid_player.set(PlayerCol::scadenza, id, days - 1);
+    p.set(PlayerCol::scadenza, id, days - 1);
     // Every contracted player every day: most days are no notice's.
     if (is_notice_day(days - 1)) Contratti_In_Scadenza(g, id);
   } else {

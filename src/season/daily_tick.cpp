@@ -117,20 +117,10 @@ void go_to(Game& g, Room room) {
   if (g.screens) g.screens->go_to(g, room);
 }
 
-bool is_today(const Db& db, double gior) {
-  const int day = row_of(gior);
-  return db.grid_gior.num(GiorCol::giorno, day) == db.giorno_curr &&
-         db.grid_gior.num(GiorCol::mese, day) == db.mese_curr &&
-         db.grid_gior.num(GiorCol::anno, day) == db.anno_curr;
-}
-
 // The first unplayed fixture of today in row order, or -1.
-int todays_fixture(const Db& db) {
-  const MatchTable& m = db.grid_match;
-  const int rows = std::min(count_of(db.tot_match), m.height());
-  for (int row = 0; row < rows; ++row)
-    if (m.num(MatchCol::svolta, row) == 0 && is_today(db, m.num(MatchCol::gior, row))) return row;
-  return -1;
+int todays_fixture(Db& db) {
+  return db.todays_fixtures.first_unplayed(db.grid_match, count_of(db.tot_match), db.grid_gior,
+                                           db.giorno_curr, db.mese_curr, db.anno_curr);
 }
 
 // 3 July: the computer clubs take their sponsors, and the user must choose his before the day
@@ -160,6 +150,21 @@ void autosave(Game& g) {
                              "No se pudo guardar el partido."));
 }
 
+// The six championships' places. A sort writes only what it wrote last time when the clubs,
+// their points, their differences and the places are as the last sort left them (no result
+// since, no place written by anyone else), so then none runs.
+void sort_standings(Game& g) {
+  Db& db = g.db;
+  const TeamTable& t = db.grid_team;
+  const auto read = [&t] {
+    return StampMemo<4>::Stamps{t.stamp(TeamCol::champ), t.stamp(TeamCol::pti),
+                                t.stamp(TeamCol::point_diff), t.stamp(TeamCol::pos)};
+  };
+  if (db.standings_sorted.same(read())) return;
+  for (int c = 0; c < 6; ++c) Ordina_Classifica(g, c);
+  db.standings_sorted.remember(read());
+}
+
 void close_day(Game& g) {
   Db& db = g.db;
   AdsG_Banner(g);
@@ -172,8 +177,7 @@ void close_day(Game& g) {
   for (int i = 0; i < std::min(count_of(db.tot_news), news.height()); ++i)
     news.set(NewCol::arrivo, i, 0.0);
   Aumenta_Giorno_Data(g);
-  if (db.mese_curr < 6 || db.mese_curr > 8)
-    for (int c = 0; c < 6; ++c) Ordina_Classifica(g, c);
+  if (db.mese_curr < 6 || db.mese_curr > 8) sort_standings(g);
   Archivia(g);
   for (const DatedEvent& e : kEvents)
     if ((e.day == 0 || e.day == db.giorno_curr) && (e.month == 0 || e.month == db.mese_curr))

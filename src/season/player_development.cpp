@@ -142,11 +142,24 @@ PlayingFactors playing_factors(double games, double minutes, double efficiency, 
   return {100, eff > 15 ? 100.0 : 60.0};
 }
 
+CoachSkills::CoachSkills(const Db& db, CoachCol col)
+    : by_club_(static_cast<size_t>(db.grid_team.height())), outside_(coach_skill(db, -1, col)) {
+  for (int club = 0; club < db.grid_team.height(); ++club)
+    by_club_[club] = coach_skill(db, club, col);
+}
+
+double CoachSkills::of(double club) const {
+  if (club == kNoClub) return 50;
+  const int row = row_of(club);
+  return row >= 0 && row < static_cast<int>(by_club_.size()) ? by_club_[row] : outside_;
+}
+
 double ageing_decline(Game& g, int id, double age, double club) {
+  return ageing_decline(g, id, age, club, coach_skill(g.db, club, CoachCol::lv));
+}
+
+double decline(Game& g, int id, double club) {
   Db& db = g.db;
-  const double v = coach_skill(db, club, CoachCol::lv);
-  const double r = g.rng.random_round(100 + v - age);
-  if (r != 0 && r != 1) return 0;
   const int pick = to_int(g.rng.random_round(2));
   change_skill(db, id, kDeclineSkills[std::clamp(pick, 0, 2)], -4);
   if (club == db.squadra_id) user_player_news(g, id, kDecline);

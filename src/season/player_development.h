@@ -2,6 +2,8 @@
 // day's drawn players, both run by the daily player pass on the row it visits.
 #pragma once
 
+#include <vector>
+
 #include "core/game.h"
 
 namespace tarvolin {
@@ -30,6 +32,29 @@ PlayingFactors playing_factors(double games, double minutes, double efficiency, 
 // A veteran (over 31) may lose 4 points of speed, stamina or elevation; a better veterans coach
 // makes it rarer. Returns the change made (0 or -4); news for the user's players.
 double ageing_decline(Game& g, int id, double age, double club);
+
+// One skill of the coach of each club, as the development reads it (50 without a club or a
+// coach), read once for a pass over many players: no coach changes during the daily pass.
+class CoachSkills {
+ public:
+  CoachSkills(const Db& db, CoachCol col);
+  double of(double club) const;
+
+ private:
+  std::vector<double> by_club_;  // by club row
+  double outside_;               // a club id that is no row reads coach 0's
+};
+
+// ageing_decline with the veterans skill of the player's coach already read: its draw, inline
+// (every veteran of the world draws every day, and few decline), then the decline itself.
+inline bool declines_today(Game& g, double age, double veterans_skill) {
+  const double r = g.rng.random_round(100 + veterans_skill - age);
+  return r == 0 || r == 1;
+}
+double decline(Game& g, int id, double club);
+inline double ageing_decline(Game& g, int id, double age, double club, double veterans_skill) {
+  return declines_today(g, age, veterans_skill) ? decline(g, id, club) : 0;
+}
 
 // One drawn player's development: the band of his potential, raised by his coach with the young
 // or the veterans, cut by little playing time or poor play, steered and scaled by the user's

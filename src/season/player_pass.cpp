@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/favourites.h"
 #include "core/news.h"
@@ -35,15 +38,29 @@ class DevelopmentSet {
     }
     std::sort(ids_.begin(), ids_.begin() + n_);
   }
-  // For rows asked in ascending order, as the pass visits them: one step along the sorted ids.
-  bool next_is(int id) {
-    while (at_ < n_ && ids_[at_] < id) ++at_;
-    return at_ < n_ && ids_[at_] == id;
-  }
+  std::span<const int> ids() const { return {ids_.data(), static_cast<size_t>(n_)}; }
 
  private:
   std::array<int, kDraws> ids_{};
-  int n_ = 0, at_ = 0;
+  int n_ = 0;
+};
+
+// Sorted rows asked about in ascending order, as the pass visits them: one step along them,
+// and for a row below the next one a single comparison.
+class Ascending {
+ public:
+  explicit Ascending(std::span<const int> ids) : ids_(ids) { step(); }
+  bool next_is(int id) {
+    if (id < next_) return false;
+    while (next_ < id) step();
+    return next_ == id;
+  }
+
+ private:
+  void step() { next_ = at_ < ids_.size() ? ids_[at_++] : std::numeric_limits<int>::max(); }
+  std::span<const int> ids_;
+  size_t at_ = 0;
+  int next_ = 0;
 };
 
 bool is_injury(double code) { return code >= 0 && code < Db::tot_infortunio; }
@@ -145,10 +162,9 @@ std::string injury_name(const Db& db, double kind) {
   return db.grid_inj.str(InjCol::name, row_of(kind));
 }
 
-bool fit_or_banned(const Db& db, int id) {
-  const double code = db.inj_from_player(id);
-  return code == kAvailable || code == kSuspended;
-}
+bool is_fit_or_banned(double code) { return code == kAvailable || code == kSuspended; }
+
+bool fit_or_banned(const Db& db, int id) { return is_fit_or_banned(db.inj_from_player(id)); }
 
 // An injury counted down a day, or healed. A match-only mark left behind outside a match is no
 // injury: it becomes available with no days.
@@ -167,13 +183,12 @@ void injury_countdown(Game& g, int id, double club) {
     news_today(g, kHealed, {db.surname_from_player(id), injury_name(db, code)}, id, club);
 }
 
-// One chance in 300 a day for an available player. The user hears of his own; another club's
-// is talked about when it is long for a good player, or when he is one of the user's favourites,
-// in three wordings, the middle one twice as likely.
-void new_injury(Game& g, int id, double club) {
+// A new injury: its kind, its days and the condition it costs. The user hears of his own;
+// another club's is talked about when it is long for a good player, or when he is one of the
+// user's favourites, in three wordings, the middle one twice as likely.
+void injured(Game& g, int id, double club) {
   Db& db = g.db;
   PlayerTable& p = db.grid_player;
-  if (g.rng.random_round(150) != 0 || db.inj_from_player(id) != kAvailable) return;
   const double kinds = Db::tot_infortunio;
   const double kind = g.rng.random_round_in(kinds, 0, kinds - 1);
   const int row = row_of(kind);
@@ -196,12 +211,15 @@ void new_injury(Game& g, int id, double club) {
              id, club);
 }
 
-// Returns the code read, which the ban's countdown then goes by.
-double recover_condition(Db& db, int id) {
-  const double code = db.inj_from_player(id), cond = db.cond_from_player(id);
+// One chance in 300 a day for an available player.
+void new_injury(Game& g, int id, double club) {
+  if (g.rng.random_round(150) == 0 && g.db.inj_from_player(id) == kAvailable) injured(g, id, club);
+}
+
+// From the code and the condition the player has now.
+void recover_condition(Db& db, int id, double code, double cond) {
   if (code == kAvailable && cond < 100)
     db.grid_player.set(PlayerCol::cond, id, std::min(cond + 10, 100.0));
-  return code;
 }
 
 void suspension_countdown(Game& g, int id, double club) {
@@ -225,32 +243,65 @@ int player_rows(const Db& db) { return std::min(count_of(db.tot_player), db.grid
 void Script_Accorpato(Game& g) {
   Db& db = g.db;
   g.rng.reseed_from_clock();
-  DevelopmentSet drawn(g);
+  const DevelopmentSet drawn(g);
   g.rng.reseed_from_clock();
 
-  // Every bill is built afresh from the salaries below.
-  for (int t = 0; t < count_of(db.tot_team); ++t) db.grid_team.set(TeamCol::stip, t, 0.0);
+  // Every bill is built afresh from the salaries below. Nothing the pass calls reads a bill, so
+  // the sums are made here, in row order as the table's would be, and written once at the end.
+  TeamTable& teams = db.grid_team;
+  for (int t = 0; t < count_of(db.tot_team); ++t) teams.set(TeamCol::stip, t, 0.0);
+  // One more sum at the end takes what no club's bill takes (free agents, ids of no club), so
+  // every row adds without a branch: whether a row is a free agent is a coin flip to guess.
+  const int clubs = teams.height();
+  std::vector<double> bills(static_cast<size_t>(clubs) + 1);
+  const NumberColumn team_bills = teams.numbers(TeamCol::stip);
+  for (int t = 0; t < clubs; ++t) bills[t] = team_bills[t];
   const bool day_29 = db.giorno_curr == 29;
 
+  // A spoiled surname is repaired on the first pass after it is written: only the rows written
+  // since the last pass are looked at (no step below writes another row's surname).
+  Ascending renamed(db.surnames_written.take(db.grid_player, player_rows(db)));
+  Ascending developing(drawn.ids());
+  const PlayerTable& p = db.grid_player;
+  const CoachSkills veterans(db, CoachCol::lv);
+  // The columns every row reads, as arrays; read again should the table grow.
+  int height = -1;
+  NumberColumn team, born, stip, inj, condition;
   for (int id = 0; id < player_rows(db); ++id) {
+    if (p.height() != height) {
+      height = p.height();
+      team = p.numbers(PlayerCol::team);
+      born = p.numbers(PlayerCol::born);
+      stip = p.numbers(PlayerCol::stip);
+      inj = p.numbers(PlayerCol::inj);
+      condition = p.numbers(PlayerCol::cond);
+    }
     // His club and age as the visit begins: every step below goes by them.
-    const double club = db.team_from_player(id);
-    const double age = db.age_from_player(id);
-    if (spoiled_surname(db, id)) repair_surname(g, id, club);
-    if (club != kNoClub) {
-      db.grid_team.add(TeamCol::stip, row_of(club), db.stip_from_player(id));
-    } else if (day_29) {
+    const double club = team[id];
+    const double age = db.anno_curr - born[id];
+    if (renamed.next_is(id) && spoiled_surname(db, id)) repair_surname(g, id, club);
+    const int row = row_of(club);
+    bills[club != kNoClub && row >= 0 && row < clubs ? row : clubs] += stip[id];
+    if (day_29 && club == kNoClub) {
       db.grid_player.set(PlayerCol::stato, id, 0.0);
       db.grid_player.set(PlayerCol::prezzo, id, 0.0);
     }
-    const double decline = age > 31 ? ageing_decline(g, id, age, club) : 0;
-    const Development dev = drawn.next_is(id) ? develop(g, id, age, club) : Development{};
-    if (decline != 0 || dev.d != 0 || dev.d2 != 0) keep_skills_and_rerate(g, id);
-    if (!fit_or_banned(db, id)) injury_countdown(g, id, club);
+    const bool declined = age > 31 && ageing_decline(g, id, age, club, veterans.of(club)) != 0;
+    if (developing.next_is(id)) {
+      const Development dev = develop(g, id, age, club);
+      if (declined || dev.d != 0 || dev.d2 != 0) keep_skills_and_rerate(g, id);
+    } else if (declined) {
+      keep_skills_and_rerate(g, id);
+    }
+    if (!is_fit_or_banned(inj[id])) injury_countdown(g, id, club);
     new_injury(g, id, club);
     if (club != kNoClub) contract_step(g, id);
-    if (recover_condition(db, id) == kSuspended) suspension_countdown(g, id, club);
+    // The code is read once here, after the steps above; the ban's countdown goes by it.
+    const double code = inj[id];
+    recover_condition(db, id, code, condition[id]);
+    if (code == kSuspended) suspension_countdown(g, id, club);
   }
+  for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, bills[t]);
 }
 
 void Infortuni(Game& g) {
@@ -261,7 +312,9 @@ void Infortuni(Game& g) {
 }
 
 void Riprendi_Condizione(Game& g) {
-  for (int id = 0; id < player_rows(g.db); ++id) recover_condition(g.db, id);
+  Db& db = g.db;
+  for (int id = 0; id < player_rows(db); ++id)
+    recover_condition(db, id, db.inj_from_player(id), db.cond_from_player(id));
 }
 
 }  // namespace tarvolin

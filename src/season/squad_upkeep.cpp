@@ -14,21 +14,16 @@ namespace tarvolin {
 void Controlla_Numero_Giocatori_Squadre(Game& g) {
   Db& db = g.db;
   const int clubs = count_of(db.tot_team);
-  // Counted before any club is topped up: the weak players created below add rows.
-  std::vector<int> players(clubs, 0), fit(clubs, 0);
   for (int t = 0; t < clubs; ++t) {
-    const auto roster = db.rosters.of(db.grid_player, count_of(db.tot_player), t);
-    players[t] = static_cast<int>(roster.size());
-    for (int id : roster)
-      if (db.inj_from_player(id) == kAvailable) ++fit[t];
-  }
-  for (int t = 0; t < clubs; ++t) {
-    db.grid_team.set(TeamCol::numgioc, t, players[t]);
+    // The counts before any club is topped up: a club's fillers and weak players change only
+    // its own, after this read.
+    const ClubRosters::Count n = db.rosters.count(db.grid_player, count_of(db.tot_player), t);
+    db.grid_team.set(TeamCol::numgioc, t, n.players);
     const bool computer = t != db.squadra_id;
     // Both fillers go by the count taken before either signs.
-    if (computer && fit[t] < 8) Rimpingua_Avv(g, t);
-    if (computer && fit[t] < 9) Rimpingua_Avv_Scarsissimo(g, t);
-    for (int k = fit[t]; k < 5; ++k) Creazione_Giocatore(g, t, 0, 0, 0, 1, 0);
+    if (computer && n.fit < 8) Rimpingua_Avv(g, t);
+    if (computer && n.fit < 9) Rimpingua_Avv_Scarsissimo(g, t);
+    for (int k = n.fit; k < 5; ++k) Creazione_Giocatore(g, t, 0, 0, 0, 1, 0);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 namespace tarvolin {
@@ -39,6 +42,70 @@ TEST(ClubRosters, FollowsTheClubColumn) {
   t = other;
   EXPECT_EQ(ids(r.of(t, 2, 7)), (std::vector<int>{1}));
   EXPECT_EQ(ids(r.of(t, 99, 0)), (std::vector<int>{0})) << "never past the table";
+}
+
+bool operator==(const ClubRosters::Count& a, const ClubRosters::Count& b) {
+  return a.players == b.players && a.fit == b.fit && a.roles == b.roles;
+}
+
+TEST(ClubRosters, CountsEachClubsPlayersFitPlayersAndRoles) {
+  Grid<PlayerCol> t;
+  t.create(5);
+  const double club[] = {4, 4, 4, 999, 4}, inj[] = {999, 3, 999, 999, 2000},
+               role[] = {1, 5, 5, 2, 2.5};
+  for (int id = 0; id < 5; ++id) {
+    t.set(PlayerCol::team, id, club[id]);
+    t.set(PlayerCol::inj, id, inj[id]);
+    t.set(PlayerCol::ruolo, id, role[id]);
+  }
+  ClubRosters r;
+  const ClubRosters::Count four = r.count(t, 5, 4);
+  EXPECT_EQ(four.players, 4);
+  EXPECT_EQ(four.fit, 2) << "injured and suspended players are not fit";
+  EXPECT_EQ(four.roles, (std::array<int, 6>{0, 1, 1, 0, 0, 2})) << "role 2.5 counts as 2";
+  EXPECT_EQ(r.count(t, 5, 999).players, 1);
+  EXPECT_EQ(r.count(t, 5, 3).players, 0);
+  EXPECT_EQ(r.count(t, 5, -1).players, 0);
+}
+
+// Kept up to date from the changed rows, the index and the counts always read as one built
+// afresh from the table would, whatever the changes: moves, injuries, roles, texts, new rows,
+// fewer rows counted, a table replaced.
+TEST(ClubRosters, KeptUpToDateItAnswersAsOneBuiltAfresh) {
+  Grid<PlayerCol> t;
+  t.create(40);
+  ClubRosters kept;
+  uint64_t state = 12345;
+  auto draw = [&](int n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((state >> 33) % static_cast<uint64_t>(n));
+  };
+  const double clubs[] = {0, 1, 2, 3, 999, 2.5, -1};
+  const double injs[] = {999, 999, 3, 500, 2000};
+  int players = 40;
+  for (int step = 0; step < 3000; ++step) {
+    const int id = draw(t.height());
+    switch (draw(12)) {
+      case 0: t.add_row(); break;
+      case 1: players = std::max(0, players - draw(3)); break;
+      case 2: players = std::min(t.height(), players + draw(4)); break;
+      case 3: t.set(PlayerCol::team, id, std::to_string(draw(4))); break;
+      case 4: t.set(PlayerCol::ruolo, id, 1 + draw(5)); break;
+      case 5: t.set(PlayerCol::inj, id, injs[draw(5)]); break;
+      case 6:
+        if (draw(50) == 0) t = Grid<PlayerCol>(t);
+        break;
+      default: t.set(PlayerCol::team, id, clubs[draw(7)]); break;
+    }
+    if (draw(3) != 0) continue;  // several changes between two looks, too
+    ClubRosters fresh;
+    for (int club : {0, 1, 2, 3, 999}) {
+      ASSERT_EQ(ids(kept.of(t, players, club)), ids(fresh.of(t, players, club)))
+          << "step " << step << ", club " << club;
+      ASSERT_TRUE(kept.count(t, players, club) == fresh.count(t, players, club))
+          << "step " << step << ", club " << club;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/columns.h"
 
 namespace tarvolin {
@@ -47,6 +51,13 @@ TEST(Table, ResizeKeepsCellsThatStayInside) {
   t.resize(2, 2);
   EXPECT_EQ(t.num(1, 1), 4.0);
   EXPECT_EQ(t.width(), 2);
+  // Rows cut off and grown again come back as plain zeros, never as what they held.
+  t.set(1, 1, "gone");
+  t.resize(2, 1);
+  t.resize(2, 3);
+  EXPECT_FALSE(t.at(1, 1).is_text());
+  EXPECT_EQ(t.num(1, 1), 0.0);
+  EXPECT_EQ(t.num(1, 2), 0.0);
 }
 
 TEST(Grid, TakesOnlyItsOwnColumns) {
@@ -76,15 +87,103 @@ TEST(Table, CopiesOwnTheirTextsAndMovesLeaveNoCells) {
   EXPECT_EQ(b.num(0, 0), 0.0);
 }
 
-// A column's stamp moves with every write to it, and with anything that may change the whole
-// table; writes elsewhere and reads leave it.
+TEST(Table, AColumnReadAsAnArrayReadsWhatEachCellReads) {
+  Table t(3, 4);
+  t.set(1, 0, 2.5);
+  t.set(1, 1, "7");
+  t.set(1, 2, "Rossi");
+  t.set(1, 3, -4.0);
+  t.add_row();
+  t.set(1, 4, 9.0);
+  const NumberColumn column = t.numbers(1);
+  ASSERT_EQ(column.size(), 5);
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(column[row], t.num(1, row)) << row;
+  EXPECT_EQ(column[1], 7.0) << "a text reads as its number";
+  EXPECT_EQ(column[2], 0.0);
+}
+
+// Rows that grow one at a time keep every cell where it was, each column apart.
+TEST(Table, RowsAddedOneAtATimeKeepEveryCell) {
+  Table t(3, 0);
+  for (int r = 0; r < 100; ++r) {
+    t.add_row();
+    t.set(0, r, r);
+    t.set(2, r, "row " + std::to_string(r));
+  }
+  for (int r = 0; r < 100; ++r) {
+    EXPECT_EQ(t.num(0, r), r);
+    EXPECT_EQ(t.num(1, r), 0.0);
+    EXPECT_EQ(t.str(2, r), "row " + std::to_string(r));
+  }
+}
+
+// A follower of a column learns the rows that changed since it last looked, and is told to read
+// the whole column again when that cannot be told.
+TEST(Table, AFollowerOfAColumnLearnsWhichRowsChanged) {
+  Table t(2, 5);
+  Table::Mark mark;
+  std::span<const int> rows;
+  EXPECT_FALSE(t.changed_rows(1, mark, rows)) << "a new follower reads the whole column";
+  auto changed = [&] {
+    EXPECT_TRUE(t.changed_rows(1, mark, rows));
+    return std::vector<int>(rows.begin(), rows.end());
+  };
+  EXPECT_EQ(changed(), std::vector<int>{});
+  t.set(1, 3, 1.0);
+  t.set(0, 2, 1.0);  // another column
+  t.set(1, 3, 1.0);  // the same value: no change
+  t.add(1, 0, 2.0);
+  t.set(1, 4, "x");
+  t.set(1, 3, 5.0);
+  EXPECT_EQ(changed(), (std::vector<int>{3, 0, 4, 3}));
+  t.add(1, 0, 0.0);
+  t.set(1, 4, Cell(std::string("x")));
+  EXPECT_EQ(changed(), std::vector<int>{}) << "writes of what the cells hold change nothing";
+  t.add_row();
+  EXPECT_EQ(changed(), std::vector<int>{5}) << "a row added is a row changed";
+  // The last few thousand changes are always kept, however many came before them.
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 4000; ++k) t.set(1, k % 6, round * 10000.0 + k);
+    EXPECT_EQ(changed().size(), 4000u) << round;
+  }
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case whole[] = {
+      {"a clear", [&] { t.clear(); }},
+      {"a shorter table", [&] { t.resize(2, 3); }},
+      {"a wider table", [&] { t.resize(3, 3); }},
+      {"another table", [&] { t = Table(3, 3); }},
+      {"more changes than the table keeps",
+       [&] {
+         for (int k = 0; k < 9000; ++k) t.set(1, 0, k + 1.0);
+       }},
+  };
+  for (const Case& c : whole) {
+    c.change();
+    EXPECT_FALSE(t.changed_rows(1, mark, rows)) << c.what;
+    EXPECT_EQ(changed(), std::vector<int>{}) << c.what << ": followed again from there";
+  }
+  Table::Mark other = mark;
+  const Table copy = t;
+  EXPECT_FALSE(copy.changed_rows(1, other, rows)) << "a copy is a table of its own";
+}
+
+// A column's stamp moves with every change of one of its cells, and with anything that may
+// change the whole table; writes elsewhere, writes of what a cell holds and reads leave it.
 TEST(Table, ColumnStampsMoveOnlyWhenTheColumnMayHaveChanged) {
   Table t(3, 4);
   const Table::Stamp s0 = t.stamp(1);
-  t.set(0, 2, 1.0);
-  t.set(2, 2, "x");
+  const Table::Stamp whole = t.stamp();
+  t.set(1, 2, 0.0);  // what the cell holds
   t.set(1, 99, 1.0);  // dropped
   (void)t.num(1, 1);
+  EXPECT_EQ(t.stamp(), whole);
+  t.set(0, 2, 1.0);
+  t.set(2, 2, "x");
+  EXPECT_FALSE(t.stamp() == whole) << "the whole table's stamp moves with any column";
   EXPECT_EQ(t.stamp(1), s0);
   Table::Stamp s = t.stamp(1);
   auto moved = [&](auto change) {

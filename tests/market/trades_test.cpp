@@ -37,6 +37,26 @@ TEST_F(Trades, TheClubTradesOnlyAPlayerBelowTheMeanOfItsLowestAndTheGamesHighest
   EXPECT_EQ(Decidi_Se_Scambio(g, kClub, wanted), 1);
 }
 
+TEST_F(Trades, TheInterestOfEveryClubAtOnceAnswersAsTheTestOfOneClub) {
+  club(kClub, {{1, 40}, {2, 40}, {3, 40}, {4, 40}, {5, 40}});
+  club(kClub + 1, {{1, 20}, {2, 80}});
+  player(kNoClub, 1, 90);
+  const int edge = player(kClub, 1, 65);  // exactly the bar of club 10: not traded
+  const TradeInterest interest(g.db);
+  int traded = 0;
+  for (int club = 0; club < count_of(g.db.tot_team); ++club) {
+    for (int id = 0; id < count_of(g.db.tot_player); ++id) {
+      ASSERT_EQ(interest.of(g.db, club, id), Decidi_Se_Scambio(g, club, id))
+          << "club " << club << ", player " << id;
+      traded += interest.of(g.db, club, id);
+    }
+  }
+  EXPECT_GT(traded, 0);
+  EXPECT_EQ(interest.of(g.db, kClub, edge), 0);
+  for (double other : {-1.0, 10.5, 92.0, 999.0})
+    EXPECT_EQ(interest.of(g.db, other, edge), 0) << other << " is no club of the table";
+}
+
 TEST_F(Trades, TheOptionsAreTheNearestOfTheNeededRoleTheScanMeets) {
   // Club 10 has a playmaker more than any other role: it needs a guard (ties prefer role 2).
   club(kClub, {{1, 40}, {2, 40}, {3, 40}, {4, 40}, {5, 40}});

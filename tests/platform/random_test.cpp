@@ -77,3 +77,18 @@ TEST(RandomTest, ACopyGoesOnWithItsOwnDraws) {
 
 }  // namespace
 }  // namespace tarvolin
+
+namespace tarvolin {
+namespace {
+
+// A rounded draw of n is the draw rounded the game's way: the end values half as likely.
+TEST(RandomTest, TheRoundedDrawIsTheDrawRoundedTheGamesWay) {
+  Random a(11);
+  a.script({0.25, 0.5, 0.0, 0.999, 0.2, 0.3});
+  for (double expected : {1.0, 1.0, 0.0, 2.0}) EXPECT_EQ(a.random_round(2), expected);
+  EXPECT_EQ(a.random_round(-5), -1.0) << "-1 exactly";
+  EXPECT_EQ(a.random_round(-5), -1.0) << "-1.5 rounds up";
+}
+
+}  // namespace
+}  // namespace tarvolin

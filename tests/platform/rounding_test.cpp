@@ -2,13 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tarvolin {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// To the nearest whole number, an exact half up, the sign of a zero kept; NaN and infinities
+// stay what they are.
+TEST(GameRound, NearestWithHalvesUp) {
+  const std::pair<double, double> cases[] = {
+      {2.5, 3},         {-2.5, -2},        {2.4999999999999996, 2}, {0.5, 1},  {-0.5, 0},
+      {-0.6, -1},       {7, 7},            {-7, -7},                {1e300, 1e300},
+      {0.49999999999999994, 0},            {4503599627370495.5, 4503599627370496},
+      {kInf, kInf},     {-kInf, -kInf},
+  };
+  for (auto [x, rounded] : cases) EXPECT_EQ(game_round(x), rounded) << x;
+  EXPECT_TRUE(std::signbit(game_round(-0.0)));
+  EXPECT_FALSE(std::signbit(game_round(0.0)));
+  EXPECT_FALSE(std::signbit(game_round(-0.4)));
+  EXPECT_TRUE(std::isnan(game_round(kNaN)));
+}
 
 TEST(SafeConversion, CutsTowardsZeroAndIsDefinedForEveryDouble) {
   constexpr int imax = std::numeric_limits<int>::max(), imin = std::numeric_limits<int>::min();

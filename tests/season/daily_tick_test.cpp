@@ -207,6 +207,27 @@ TEST_F(Tick, NoStandingsSortOnAJuneJulyOrAugustDate) {
   }
 }
 
+// The daily sort is left out only while nothing it reads has changed: a result and a place
+// written by anything else both bring it back.
+TEST_F(Tick, TheDailySortSeesEveryNewResultAndEveryPlaceWrittenElsewhere) {
+  set_date(15, 10, 2017);
+  g.db.simulazione = 1;
+  Giorno_Avanti(g);
+  const double place = g.db.pos_from_team(1);
+  ASSERT_GT(place, 0);
+  g.db.grid_team.set(TeamCol::pos, 1, 0.0);
+  Giorno_Avanti(g);
+  EXPECT_EQ(g.db.pos_from_team(1), place) << "the place written by hand sorted again";
+  g.db.grid_team.set(TeamCol::pti, 1, 500.0);
+  Giorno_Avanti(g);
+  EXPECT_EQ(g.db.pos_from_team(1), 1) << "the points of a result sorted";
+  g.db.grid_team.set(TeamCol::point_diff, 2, 9999.0);
+  g.db.grid_team.set(TeamCol::pti, 2, 500.0);
+  Giorno_Avanti(g);
+  EXPECT_EQ(g.db.pos_from_team(2), 1) << "the difference of a result sorted";
+  EXPECT_EQ(g.db.giorno_curr, 19);
+}
+
 TEST_F(Tick, SalariesOnTheTenthAndTheAutosaveHoldsTheNewDate) {
   set_date(9, 9, 2017);
   g.db.autosave = 1;

@@ -214,6 +214,39 @@ TEST_F(PlayerGrowth, VeteransLoseFourOnAPhysicalSkill) {
   EXPECT_EQ(news(), 0);
 }
 
+// The skills read once for the daily pass are those the development reads one player at a time.
+TEST_F(PlayerGrowth, TheCoachesSkillsReadOnceAreTheOnesReadEachTime) {
+  Db& db = g.db;
+  db.grid_coach.set(CoachCol::lv, 30, 77.0);
+  db.grid_coach.set(CoachCol::lv, 0, 12.0);
+  db.grid_team.set(TeamCol::coach, 31, static_cast<double>(kNoClub));
+  const CoachSkills veterans(db, CoachCol::lv);
+  struct Case {
+    double club, skill;
+  };
+  for (const Case& c : {Case{30, 77}, Case{30.5, 77}, Case{kNoClub, 50}, Case{31, 50},
+                        Case{-1, 12}, Case{5000, 12}}) {
+    EXPECT_EQ(veterans.of(c.club), c.skill) << c.club;
+    // At 40, a draw of 0..(60 + skill): a decline (and a second draw, for the skill) below 1.5.
+    for (const double drawn : {1.4, 1.6}) {
+      const double unit = drawn / (60 + c.skill);
+      const std::vector<double> units =
+          drawn < 1.5 ? std::vector<double>{unit, 0.0} : std::vector<double>{unit};
+      SetUp();
+      db.grid_coach.set(CoachCol::lv, 30, 77.0);
+      db.grid_coach.set(CoachCol::lv, 0, 12.0);
+      db.grid_team.set(TeamCol::coach, 31, static_cast<double>(kNoClub));
+      g.rng.script(units);
+      const double alone = ageing_decline(g, player(20, 1978), 40, c.club);
+      EXPECT_EQ(alone, drawn < 1.5 ? -4 : 0) << c.club << " " << drawn;
+      g.rng.script(units);
+      EXPECT_EQ(ageing_decline(g, player(20, 1978), 40, c.club, veterans.of(c.club)), alone)
+          << c.club << " " << drawn;
+      EXPECT_EQ(g.rng.scripted_left(), 0u);
+    }
+  }
+}
+
 TEST_F(PlayerGrowth, SkillsAreHeldWithinOneAndAHundredAndRerated) {
   const int id = player(30);
   set(PlayerCol::velocita, id, -3);

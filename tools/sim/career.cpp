@@ -156,7 +156,9 @@ bool Career::idle() const {
 
 bool Career::play_day() {
   if (market) {
+    const auto start = std::chrono::steady_clock::now();
     market_moves(g, pilot_.market);
+    autopilot_time += std::chrono::steady_clock::now() - start;
     if (pilot_.waiting()) pilot_.answer(g);
   }
   const double d = g.db.giorno_curr, m = g.db.mese_curr, y = g.db.anno_curr;

@@ -2,6 +2,7 @@
 // seam, and an autopilot in the user's place. The driver and the whole-season tests share it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -102,6 +103,9 @@ class Career {
 
   Game g;
   bool market = false;
+  // The time the autopilot's own market moves took (its searches and the offers it makes), so
+  // a benchmark can tell the driver's work from the game's.
+  std::chrono::steady_clock::duration autopilot_time{};
 
  private:
   Runtime rt_{nullptr};

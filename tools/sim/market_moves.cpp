@@ -70,12 +70,13 @@ void market_moves(Game& g, MarketLog& log) {
       ++log.market_offers;
     }
   } else if (on(db, 8, 7) && transfer_window(db)) {
+    const TradeInterest interest(db);  // the clubs' bars read once, not once a candidate
     const int id = best(
         db,
         [&](int id) {
           const double club = db.team_from_player(id);
           return is_computer_club(db, club) && db.impegnato_from_player(id) == 0 &&
-                 Decidi_Se_Scambio(g, club, id) == 1 && Scegli_Scambio(g, club, id, 1) != kNoPlayer;
+                 interest.of(db, club, id) == 1 && Scegli_Scambio(g, club, id, 1) != kNoPlayer;
         },
         higher_overall);
     if (id >= 0) {
