@@ -1,11 +1,13 @@
 #include "platform/number_chars.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace tarvolin {
 namespace {
@@ -130,7 +132,7 @@ Decimal shortest(double v) {
 
 }  // namespace
 
-void append_shortest(std::string& out, double v) {
+void append_shortest_by_hand(std::string& out, double v) {
   if (std::signbit(v)) out += '-';
   if (std::isnan(v)) {
     out += "nan";
@@ -182,7 +184,31 @@ std::string shortest_chars(double v) {
   return out;
 }
 
+// Where the C++ library has them, its own routines, several times faster at full precision
+// (the text is the same: the tests hold the hand-made routines against them).
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+void append_shortest(std::string& out, double v) {
+  char buf[32];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
 bool read_number_chars(std::string_view text, double* value) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result r = std::from_chars(text.data(), end, v);
+  if (r.ec != std::errc() || r.ptr != end) return false;
+  *value = v;
+  return true;
+}
+#else
+void append_shortest(std::string& out, double v) { append_shortest_by_hand(out, v); }
+bool read_number_chars(std::string_view text, double* value) {
+  return read_number_chars_by_hand(text, value);
+}
+#endif
+
+bool read_number_chars_by_hand(std::string_view text, double* value) {
   const bool negative = !text.empty() && text.front() == '-';
   std::string_view s = text.substr(negative ? 1 : 0);
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };

@@ -28,11 +28,13 @@ double from_bits(uint64_t bits) {
 }
 
 void expect_as_standard(double v) {
-  const std::string ours = shortest_chars(v);
+  std::string ours;
+  append_shortest_by_hand(ours, v);
   ASSERT_EQ(ours, standard_shortest(v)) << std::hexfloat << v;
+  ASSERT_EQ(shortest_chars(v), ours);
   if (std::isnan(v)) return;
   double back = 0;
-  ASSERT_TRUE(read_number_chars(ours, &back)) << ours;
+  ASSERT_TRUE(read_number_chars_by_hand(ours, &back)) << ours;
   ASSERT_EQ(std::memcmp(&back, &v, sizeof v), 0) << ours << " reads back as " << back;
 }
 
@@ -89,7 +91,7 @@ TEST(NumberChars, ReadsWhatFromCharsReadsAndRefusesTheRest) {
     const auto r = std::from_chars(t, t + n, standard);
     const bool standard_ok = r.ec == std::errc() && r.ptr == t + n;
     double ours = 42;
-    EXPECT_EQ(read_number_chars(t, &ours), standard_ok) << '"' << t << '"';
+    EXPECT_EQ(read_number_chars_by_hand(t, &ours), standard_ok) << '"' << t << '"';
     if (!standard_ok) {
       EXPECT_EQ(ours, 42) << "a refused text leaves the value alone: " << t;
     } else if (std::isnan(standard)) {
@@ -101,7 +103,7 @@ TEST(NumberChars, ReadsWhatFromCharsReadsAndRefusesTheRest) {
   }
   // A text longer than any cell's number still reads whole.
   double v = 0;
-  EXPECT_TRUE(read_number_chars("0." + std::string(100, '0') + "15", &v));
+  EXPECT_TRUE(read_number_chars_by_hand("0." + std::string(100, '0') + "15", &v));
   EXPECT_EQ(v, 1.5e-101);
 }
 
