@@ -27,12 +27,12 @@ Game& new_career() {
   return g;
 }
 
-void BM_SaveCareer(benchmark::State& state) {
+// Each a first save of the career: every cell written and checked.
+void first_saves(benchmark::State& state, Game& g) {
   BenchDir dir;
-  Game& g = new_career();
   for (auto _ : state) {
     state.PauseTiming();
-    g.save_memo = SaveMemo();  // each a first save
+    g.save_memo = SaveMemo();
     state.ResumeTiming();
     if (!save_game(g, 3, "save.ini").ok()) state.SkipWithError("save failed");
   }
@@ -40,11 +40,10 @@ void BM_SaveCareer(benchmark::State& state) {
   state.counters["save_ini_bytes"] =
       static_cast<double>(std::filesystem::file_size(dir.path / "save.ini"));
 }
-BENCHMARK(BM_SaveCareer)->Unit(benchmark::kMillisecond);
 
-void BM_LoadCareer(benchmark::State& state) {
+// The career's save loaded into a fresh program, as CONTINUE does.
+void loads(benchmark::State& state, Game& g) {
   BenchDir dir;
-  Game& g = new_career();
   save_game(g, 3, "save.ini");
   for (auto _ : state) {
     Game other;
@@ -54,6 +53,11 @@ void BM_LoadCareer(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_SaveCareer(benchmark::State& state) { first_saves(state, new_career()); }
+BENCHMARK(BM_SaveCareer)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCareer(benchmark::State& state) { loads(state, new_career()); }
 BENCHMARK(BM_LoadCareer)->Unit(benchmark::kMillisecond);
 
 // A career of twenty seasons with the market, played through the driver once.
@@ -72,33 +76,10 @@ sim::Career& long_career() {
   return *career;
 }
 
-void BM_SaveLongCareer(benchmark::State& state) {
-  sim::Career& c = long_career();
-  BenchDir dir;
-  for (auto _ : state) {
-    state.PauseTiming();
-    c.g.save_memo = SaveMemo();
-    state.ResumeTiming();
-    if (!save_game(c.g, 3, "save.ini").ok()) state.SkipWithError("save failed");
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["save_ini_bytes"] =
-      static_cast<double>(std::filesystem::file_size(dir.path / "save.ini"));
-}
+void BM_SaveLongCareer(benchmark::State& state) { first_saves(state, long_career().g); }
 BENCHMARK(BM_SaveLongCareer)->Unit(benchmark::kMillisecond);
 
-void BM_LoadLongCareer(benchmark::State& state) {
-  sim::Career& c = long_career();
-  BenchDir dir;
-  save_game(c.g, 3, "save.ini");
-  for (auto _ : state) {
-    Game other;
-    LoadResult r = load_game(other, "save.ini");
-    if (r.kind != LoadResult::Kind::loaded) state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(other.db.tot_player);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
+void BM_LoadLongCareer(benchmark::State& state) { loads(state, long_career().g); }
 BENCHMARK(BM_LoadLongCareer)->Unit(benchmark::kMillisecond);
 
 // The autosave at the end of a day, in the twenty-first season: a day played (not timed), then
