@@ -95,14 +95,14 @@ std::string table_fault(const SavedTable& layout, const Table& t, const Db& coun
   return {};
 }
 
-// Reads every key and table into `staged`, touching nothing else; false when a key the game
-// writes is missing or no number, or a table text cannot be read.
 // Each table's text as read, and its cells' lengths in it.
 struct ReadText {
   std::string text;
   std::vector<uint32_t> lengths;
 };
 
+// Reads every key and table into `staged`, touching nothing else; false when a key the game
+// writes is missing or no number, or a table text cannot be read.
 bool read_slot(const SettingsStore& ini, Db& staged, std::vector<ReadText>& texts) {
   for (const SavedKey& k : saved_keys()) {
     if (!key_in_use(k, staged)) continue;
@@ -129,10 +129,6 @@ bool read_slot(const SettingsStore& ini, Db& staged, std::vector<ReadText>& text
   }
   return true;
 }
-
-}  // namespace
-
-namespace {
 
 // Everything but the cells of the tables and the rules across them: each table's shape and
 // count, and every key. The counts come first: every other rule that names an id takes its
