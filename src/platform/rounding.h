@@ -10,10 +10,11 @@
 // cast; the sanitizer build checks float-cast-overflow to keep it so.
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "platform/bits.h"
 
 namespace tarvolin {
 
@@ -22,8 +23,7 @@ inline double game_round(double x) {
   // r + 1 when x - r >= 0.5, else r, chosen without a branch: for a draw or a worked-out
   // amount whether the fraction reaches a half is a coin flip no processor guesses.
   const uint64_t up = uint64_t{0} - static_cast<uint64_t>(x - r >= 0.5);
-  return std::bit_cast<double>((std::bit_cast<uint64_t>(r + 1.0) & up) |
-                               (std::bit_cast<uint64_t>(r) & ~up));
+  return double_of_bits((bits_of(r + 1.0) & up) | (bits_of(r) & ~up));
 }
 
 // The rare way out of to_int and to_int64: a value beyond the range saturates, NaN reads 0.
