@@ -1,5 +1,8 @@
 #include "match/fatigue.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/wide_loops.h"
 
 namespace tarvolin {
@@ -31,6 +34,42 @@ TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest)
   }
 }
 
+// Both passes of condition_rows in one, four rows a step, and with them the substitution rules
+// of Auto_Sostituzione as the new conditions leave them: bit k of the result is set when row
+// k's rule may hold (see SlotRows' bars). Written with vectors of four, which the compiler
+// keeps whole where the processor has them: worked out as numbers, the rule of every row costs
+// a few operations, where branching on it would cost a guess on every row.
+using Fours = double __attribute__((vector_size(32)));
+using FourBits = int64_t __attribute__((vector_size(32)));
+
+TARVOLIN_WIDE_LOOP unsigned condition_rows_and_rules(SlotRows& r) {
+  constexpr int kBench = SlotRows::kRows;
+  const Fours five = Fours{} + 5, tired = Fours{} + 75, spent = Fours{} + 50;
+  FourBits due{}, bit = {1, 2, 4, 8};
+  for (int k = 0; k < SlotRows::kRows; k += 4) {
+    Fours c, step, b, limit, gain, cap, bar_rested, bar_tired, bar_spent;
+    std::memcpy(&c, &r.cond[k], sizeof c);
+    std::memcpy(&step, &r.court_step[k], sizeof c);
+    std::memcpy(&b, &r.cond[kBench + k], sizeof c);
+    std::memcpy(&limit, &r.bench_limit[k], sizeof c);
+    std::memcpy(&gain, &r.bench_gain[k], sizeof c);
+    std::memcpy(&cap, &r.bench_cap[k], sizeof c);
+    std::memcpy(&bar_rested, &r.bar_rested[k], sizeof c);
+    std::memcpy(&bar_tired, &r.bar_tired[k], sizeof c);
+    std::memcpy(&bar_spent, &r.bar_spent[k], sizeof c);
+    const Fours court = c < five ? five : c > five ? c - step : c;
+    const Fours rest = b < five ? five : b;
+    const Fours gained = rest < limit ? rest + gain : rest;
+    const Fours bench = cap < gained ? cap : gained;
+    std::memcpy(&r.cond[k], &court, sizeof c);
+    std::memcpy(&r.cond[kBench + k], &bench, sizeof c);
+    const Fours bar = court < spent ? bar_spent : court < tired ? bar_tired : bar_rested;
+    due |= (bench > bar) & bit;
+    bit <<= 4;
+  }
+  return static_cast<unsigned>(due[0] | due[1] | due[2] | due[3]);
+}
+
 bool simulated(const Db& db) { return db.simulazione != 0 || db.questalasimulo != 0; }
 
 void break_lift(MatchState& st, double base) {
@@ -42,8 +81,6 @@ void break_lift(MatchState& st, double base) {
       st.set_cond(idx, recovered(st.cond(idx), p.inj, p.dd_inj, base + p.resistenza / 20));
     }
   }
-  st.invalidate_checks(kHome);
-  st.invalidate_checks(kAway);
 }
 
 }  // namespace
@@ -80,9 +117,9 @@ void Fine_1Quarto(Game&, MatchState& st) { break_lift(st, 2); }
 
 void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 
-void tire_and_rest(MatchState& st) {
+unsigned tire_and_rest(MatchState& st) {
   if (!st.stamina_met) st.meet_stamina();
-  condition_rows(st.rows, true, true);
+  return condition_rows_and_rules(st.rows);
 }
 
 }  // namespace tarvolin

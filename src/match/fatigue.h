@@ -14,8 +14,9 @@ void Defaticamento(Game& g, MatchState& st);
 // surcharge (Affaticamento begins with it).
 void follow_surcharge(const Db& db, MatchState& st);
 // Affaticamento then Defaticamento as one pass over the slot rows, for a caller that has
-// followed the surcharges already.
-void tire_and_rest(MatchState& st);
+// followed the surcharges already. Bit side * 5 + i - 1 of the result: the substitution rule
+// of starting slot i may hold now (see SlotRows' bars).
+unsigned tire_and_rest(MatchState& st);
 // A sixteenth of a minute for each of the ten on court.
 void Conteggio_Minuti(Game& g, MatchState& st);
 // The small lift of the first and third quarter breaks and of a live time-out.

@@ -1,6 +1,7 @@
 #include "match/match_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -51,15 +52,13 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
 void derive(MatchPlayer& p) {
   p.fatigue_step = 9.09 / p.stamina();
   p.bench_gain = 0.06 * p.stamina() / (p.side == kHome ? 9 : 8);
-  p.per_fatigue_step = 1 / p.fatigue_step;
-  p.per_bench_gain = 1 / p.bench_gain;
   const int role = to_int(p.ruolo);
   for (int slot = 1; slot <= 5; ++slot)
     p.role_fit[slot] = role >= 1 && role <= 5 ? kRoleFit[slot][role] : 1;
   for (int slot = 1; slot <= 5; ++slot) {
     const double steps = std::fabs(p.ruolo - slot);
-    p.slot_fit[slot] = p.ovr * (1 - steps * 0.06);
-    p.bench_fit[slot] = p.ovr * (1 - steps * 0.07);
+    p.slot_fit[slot - 1] = p.ovr * (1 - steps * 0.06);
+    p.bench_fit[slot - 1] = p.ovr * (1 - steps * 0.07);
   }
 }
 
@@ -85,16 +84,12 @@ void MatchState::place(int idx) {
   if (p.slot <= 5) {
     const double s = surcharge[p.side];
     rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.stamina();
-    rows.court_per_step[k] = rows.court_step[k] <= 0 ? 0
-                             : s == 0                ? p.per_fatigue_step
-                                                     : 1 / rows.court_step[k];
     return;
   }
   // The bench rule in one line: cond := min(cond < limit ? cond + gain : cond, cap), after
   // the floor of 5. A tired player gains while below his call-up condition (and 100) and never
   // ends above it; an available one up to 100; anyone else gains nothing.
   rows.bench_gain[k] = p.is_player() ? p.bench_gain : 0;
-  rows.bench_per_gain[k] = rows.bench_gain[k] > 0 ? p.per_bench_gain : 0;
   if (p.is_player() && p.inj == kAvailable) {
     rows.bench_limit[k] = 100;
     rows.bench_cap[k] = 100;
@@ -105,6 +100,49 @@ void MatchState::place(int idx) {
     rows.bench_limit[k] = kNoLimit;
     rows.bench_cap[k] = 100;
   }
+}
+
+void MatchState::rule_of_slot(int side, int i) {
+  const std::array<int, 11>& line = lineup[side];
+  const double starter_fit = players[line[i]].fit(i);
+  const unsigned may = candidates[side];
+  const unsigned bit = 1u << i;
+  double rested = SlotRows::kNever, tired = SlotRows::kNever, spent = SlotRows::kNever;
+  search[side] &= ~bit;
+  search_fit[side] &= ~bit;
+  if ((may >> (i + 5)) & 1) {
+    // A better fit comes on above 88; any backup above 80 for a starter below 75, and above 51
+    // for one below 50.
+    rested = players[line[i + 5]].fit(i) > starter_fit ? 88 : SlotRows::kNever;
+    tired = std::min(rested, 80.0);
+    spent = std::min(rested, 51.0);
+  } else if (managed[side]) {
+    // The bench search may find someone only for a starter below 70 (so below 75), or when a
+    // reserve fits better: the row's own reserve passes any such bar.
+    search[side] |= bit;
+    for (unsigned left = may; left != 0; left &= left - 1)
+      if (players[line[std::countr_zero(left)]].fit(i) > starter_fit) search_fit[side] |= bit;
+    rested = (search_fit[side] & bit) != 0 ? -SlotRows::kNever : SlotRows::kNever;
+    tired = spent = -SlotRows::kNever;
+  }
+  const int row = side * 5 + i - 1;
+  rows.bar_rested[row] = rested;
+  rows.bar_tired[row] = tired;
+  rows.bar_spent[row] = spent;
+}
+
+void MatchState::refresh_rules(int side) {
+  const std::array<int, 11>& line = lineup[side];
+  unsigned may = 0;  // the reserves who may come on, by slot
+  for (int k = 6; k <= 10; ++k) may |= static_cast<unsigned>(players[line[k]].may_come_on()) << k;
+  candidates[side] = managed[side] ? may : 0;
+  for (int i = 1; i <= 5; ++i) rule_of_slot(side, i);
+}
+
+void MatchState::set_managed(int side, bool engine) {
+  if (managed[side] == engine) return;
+  managed[side] = engine;
+  refresh_rules(side);
 }
 
 void MatchState::seat(int idx, int slot) {
@@ -128,7 +166,7 @@ void MatchState::meet_stamina() {
 void MatchState::set_status(int idx, double inj) {
   players[idx].inj = inj;
   place(idx);
-  invalidate_checks(players[idx].side);
+  refresh_rules(players[idx].side);
 }
 
 void MatchState::set_surcharge(int side, double s) {
@@ -157,8 +195,24 @@ void MatchState::exchange(int side, int slot_a, int slot_b) {
   set_cond(b, cond_b);
   place(a);
   place(b);
-  refresh_lineup_flags(*this, side);
-  invalidate_checks(side);
+  // Only a general on court or a defence's anchor moving changes the side's flags.
+  const auto leads = [](const MatchPlayer& p) {
+    return p.ab == kGeneralOnCourt || p.ab == kDefensesAnchor;
+  };
+  if (leads(players[a]) || leads(players[b])) refresh_lineup_flags(*this, side);
+  if (slot_a > 5 || slot_b <= 5) {
+    refresh_rules(side);
+    return;
+  }
+  // A starter and a reserve: the rules of the two slots they stand in now, and every bench
+  // search, whose reserves changed.
+  const unsigned bit = 1u << slot_b;
+  const unsigned may = players[a].may_come_on() && managed[side] ? bit : 0;
+  candidates[side] = (candidates[side] & ~bit) | may;
+  rule_of_slot(side, slot_a);
+  if (slot_b - 5 != slot_a) rule_of_slot(side, slot_b - 5);
+  for (unsigned left = search[side] & ~(1u << slot_a); left != 0; left &= left - 1)
+    rule_of_slot(side, std::countr_zero(left));
 }
 
 int MatchState::index_of(double player_id) const {
@@ -267,6 +321,7 @@ void init_match_state(Game& g, MatchState& st, int row) {
       st.place(idx);
     }
     refresh_lineup_flags(st, side);
+    st.refresh_rules(side);
   }
 }
 

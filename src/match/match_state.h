@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "core/game.h"
@@ -75,8 +76,9 @@ constexpr int kOvertimeTicks = 80;
 constexpr int kLateTick = 560;  // the closer's factors count once more ticks than this are played
 
 // One of the twenty line-up slots of a match and who stands in it. An empty slot holds a
-// stand-in with no skills (id 999999) that no rule counts as a player.
-struct MatchPlayer {
+// stand-in with no skills (id 999999) that no rule counts as a player. Its size a power of two:
+// the engine finds a player by his index at every step.
+struct alignas(64) MatchPlayer {
   double id = kNoPlayer;
   int side = kHome;  // the line-up he was called up in
   int slot = 0;      // his slot 1..10 in that line-up now
@@ -94,10 +96,9 @@ struct MatchPlayer {
   // bench decisions weigh (overall less 6 per cent per step of role) and the bench value's
   // share of the overall (less 7 per cent per step).
   double fatigue_step = 0, bench_gain = 0;
-  // Their reciprocals, worked out once: every substitution places two players, and two
-  // divisions there cost more than the rest of the placing.
-  double per_fatigue_step = 0, per_bench_gain = 0;
-  std::array<double, 6> slot_fit{}, bench_fit{};
+  std::array<double, 5> slot_fit{}, bench_fit{};  // by starting slot 1..5 at [slot - 1]
+  double fit(int slot) const { return slot_fit[slot - 1]; }
+  double bench_share(int slot) const { return bench_fit[slot - 1]; }
   // The role-fit table's entry for his role in each slot 1..10 (1 on the bench, and for a
   // stand-in everywhere); the duels read it at every action.
   std::array<double, 11> role_fit = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -113,15 +114,26 @@ struct MatchPlayer {
   std::array<double, 15> stats{};  // kinds 1..14; 0 unused
 
   bool is_player() const { return id != kNoPlayer; }
+  // Whether an automatic substitution may bring him on: available or called up tired. Joined
+  // with & and |: one branch on the whole guesses better than one on every part.
+  bool may_come_on() const { return is_player() & ((inj == kAvailable) | (inj == kCalledUpTired)); }
 };
 
 // The condition of whoever stands in each slot, with what moves it every tick, row by row so
 // that a tick's fatigue and recovery run over plain arrays. Court row side * 5 + k holds
-// starting slot k + 1 of that side, bench row side * 5 + k its reserve slot k + 6.
+// starting slot k + 1 of that side, bench row side * 5 + k its reserve slot k + 6: the reserve
+// who backs that starter up.
 struct SlotRows {
   // Ten rows of each kind, padded to whole vectors of four: rows 10 and 11 of a kind belong to
   // nobody.
   static constexpr int kRows = 12;
+  // A bar no condition passes.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  static constexpr std::array<double, kRows> never() {
+    std::array<double, kRows> a{};
+    a.fill(kNever);
+    return a;
+  }
   // The conditions: court row k at cond[k], bench row k at cond[kRows + k].
   alignas(64) std::array<double, 2 * kRows> cond{};
   alignas(64) std::array<double, kRows> court_step{};
@@ -130,10 +142,16 @@ struct SlotRows {
   // MatchState::minutes).
   std::array<int, 10> court_since{};
   alignas(64) std::array<double, kRows> bench_gain{}, bench_limit{}, bench_cap{};
-  // 1 / court_step and 1 / bench_gain (0 where there is no step), for the substitution
-  // checks' counts of quiet ticks.
-  std::array<double, 10> court_per_step{}, bench_per_gain{};
+  // The substitution rule between a starter and his direct backup as bars over the backup's
+  // condition: he comes on when his condition passes the bar that the starter's condition
+  // sets: rested (75 and above), tired (below 75) or spent (below 50). On a side the engine
+  // does not manage no bar is ever passed; where the rule is the bench search, the bars are
+  // passed whenever the search may find someone (MatchState::refresh_rules).
+  alignas(64) std::array<double, kRows> bar_rested = never(), bar_tired = never(),
+                                        bar_spent = never();
 };
+
+static_assert(sizeof(MatchPlayer) == 512);
 
 struct MatchState {
   // The fixture and its clubs.
@@ -188,18 +206,19 @@ struct MatchState {
   // that the court steps were worked out with.
   SlotRows rows;
   std::array<double, 2> surcharge{};
-  // The first tick at which the substitution rule of each starting slot could hold ([side][1..5];
-  // [side][0] the earliest of them), for the off-screen loop's Auto_Sostituzione_Rapida; all 0
-  // after any change of line-up or jump of condition (invalidate_checks).
-  std::array<std::array<int, 6>, 2> next_check{};
-  void invalidate_checks(int side) { next_check[side].fill(0); }
+  // Whether the engine manages each side's bench (Auto_Sostituzione), as the rows' bars were
+  // last worked out with (set_managed).
+  std::array<bool, 2> managed{};
+  // By side, bit i for starting slot i: slots whose direct backup cannot come on, so that their
+  // rule is the bench search (search), and among them those where a reserve who may come on
+  // fits the slot better than its starter (search_fit); bit k for reserve slot k: the reserves
+  // who may come on (candidates). Kept with the line-up by refresh_rules.
+  std::array<unsigned, 2> search{}, search_fit{}, candidates{};
 
   // Whether the first tick's fatigue and recovery have met every called-up player yet.
   bool stamina_met = false;
   // Their first meeting: a stamina of 0 becomes 5, for the match and for the player table.
   void meet_stamina();
-  // The earlier of the two sides' first ticks.
-  int next_check_any() const { return std::min(next_check[kHome][0], next_check[kAway][0]); }
 
   // The condition of a player and its change; a change of his availability also changes how
   // he recovers.
@@ -216,6 +235,13 @@ struct MatchState {
   void set_surcharge(int side, double s);
   // Writes what moves a player's condition into his slot's row.
   void place(int idx);
+  // Works a side's substitution rules out again (the rows' bars, search, search_fit and
+  // candidates) after a change of its line-up or of an availability.
+  void refresh_rules(int side);
+  // The rule of one starting slot, with the side's candidates as they stand.
+  void rule_of_slot(int side, int i);
+  // Whether the engine manages the side's bench; the rules follow.
+  void set_managed(int side, bool engine);
   // Puts a player into a slot of his line-up (the slot's row then holds his condition).
   void seat(int idx, int slot);
 

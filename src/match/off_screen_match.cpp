@@ -85,10 +85,10 @@ void Gioca_Tick(Game& g, MatchState& st) {
 
 namespace {
 
-// Gioca_Tick_Rapido once the surcharges are followed.
+// Gioca_Tick_Rapido once the surcharges and the management are followed.
 inline void quick_tick(Game& g, MatchState& st) {
-  tire_and_rest(st);
-  if (st.minuti_rimanenti >= st.next_check_any()) Auto_Sostituzione_Rapida(g, st);
+  const unsigned due = tire_and_rest(st);
+  if (due != 0) Auto_Sostituzione_Rapida(st, due);
   Conteggio_Minuti(g, st);
   Azione_Altra(g, st);
   st.minuti_rimanenti += 1;
@@ -100,6 +100,7 @@ inline void quick_tick(Game& g, MatchState& st) {
 
 void Gioca_Tick_Rapido(Game& g, MatchState& st) {
   follow_surcharge(g.db, st);
+  follow_management(g.db, st);
   quick_tick(g, st);
 }
 
@@ -107,9 +108,11 @@ bool Gioca_Fino_Al_Termine(Game& g, MatchState& st) {
   // Nobody watches: the substitutions are looked at only when one could happen, which gives
   // the same match. The live match runs every routine every tick.
   if (!st.live) {
-    // Nothing a tick does changes what the surcharges follow (the instructions and whether
-    // the user's match is simulated), so they are followed once for the whole loop.
+    // Nothing a tick does changes what the surcharges and the management follow (the
+    // instructions and whether the user's match is simulated), so they are followed once for
+    // the whole loop.
     follow_surcharge(g.db, st);
+    follow_management(g.db, st);
     while (st.minuti_rimanenti < st.durata_match) quick_tick(g, st);
   } else {
     // Watched, a time-out, a break or the pause halts the clock until the user taps on.

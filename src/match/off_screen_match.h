@@ -24,8 +24,8 @@ void play_tick(Game& g, MatchState& st);
 // The off-screen tick: play_tick, then the break lifts after ticks 160, 320 and 480.
 void Gioca_Tick(Game& g, MatchState& st);
 
-// The same tick for a match nobody watches: the substitutions are looked at only from the
-// first tick at which one could happen (Auto_Sostituzione_Rapida), with the same outcome.
+// The same tick for a match nobody watches: the substitutions are looked at only where one
+// could happen (Auto_Sostituzione_Rapida), with the same outcome.
 void Gioca_Tick_Rapido(Game& g, MatchState& st);
 
 // The end of regulation or of an overtime with the scores level: 80 ticks more, the fixture's

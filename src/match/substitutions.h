@@ -10,10 +10,13 @@ namespace tarvolin {
 // Every tick after the recovery: substitutions of the managed sides, then (live only) the
 // computer's time-out.
 void Auto_Sostituzione(Game& g, MatchState& st);
-// The same substitutions in the off-screen fast loop (lazy clock): a side is looked at only
-// from the first tick at which one of its rules could hold, so the outcome is the same as
-// looking every tick.
-void Auto_Sostituzione_Rapida(Game& g, MatchState& st);
+// Which sides the engine manages, for the rules the off-screen loop works out with the
+// conditions (MatchState::set_managed): the user's club is his own in the match he watches.
+void follow_management(const Db& db, MatchState& st);
+// The same substitutions in the off-screen loop, which follows the management first: `due` is
+// what tire_and_rest gave this tick, the slots whose rule may hold; a slot whose rule certainly
+// does not hold is passed over, so the outcome is that of Auto_Sostituzione.
+void Auto_Sostituzione_Rapida(MatchState& st, unsigned due);
 // Live only, right after the substitutions: the computer side's preferred scorer.
 void Auto_Priorita_Off(Game& g, MatchState& st);
 // The fifth-foul change of a player standing in slots 1..5: the first available reserve
