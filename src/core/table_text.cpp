@@ -15,47 +15,121 @@
 namespace tarvolin {
 namespace {
 
-// Whole numbers, nearly every cell, in plain digits by hand; any other number in the shortest
-// form that reads back exactly.
-void append_number(std::string& out, double v) {
-  char buf[40];
-  if (v == std::floor(v) && std::fabs(v) < 9.0e15) {
-    int64_t n = to_int64(v);
-    char* end = buf + sizeof buf;
-    char* p = end;
-    const bool negative = n < 0;
-    uint64_t u = negative ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
-    do {
-      *--p = static_cast<char>('0' + u % 10);
-      u /= 10;
-    } while (u != 0);
-    if (negative) *--p = '-';
-    out.append(p, end);
-    return;
+// Whole numbers, nearly every cell, in plain digits by hand, forward from p; its end. Two
+// digits a step from a table: most cells are small, and a division is the dearest part.
+char* write_whole(char* p, int64_t n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
+      "46"
+      "47484950515253545556575859606162636465666768697071727374757677787980818283848586878889909192"
+      "93"
+      "949596979899";
+  uint64_t u = static_cast<uint64_t>(n);
+  if (n < 0) {
+    *p++ = '-';
+    u = 0 - u;
   }
-  append_shortest(out, v);  // shortest form that reads back exactly
-}
-
-void append_cell(std::string& out, const Cell& cell) {
-  if (cell.is_text()) {
-    const std::string& s = cell.raw_text();
-    out += 's';
-    append_number(out, static_cast<double>(s.size()));
-    out += ':';
-    out += s;
+  if (u < 10) {
+    *p = static_cast<char>('0' + u);
+    return p + 1;
+  }
+  // The length first, so that the digits go straight to their places.
+  int length = 2;
+  for (uint64_t bound = 100; length < 20 && u >= bound; bound *= 10) ++length;
+  char* const end = p + length;
+  char* d = end;
+  while (u >= 100) {
+    const uint64_t pair = u % 100;
+    u /= 100;
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * pair, 2);
+  }
+  if (u >= 10) {
+    std::memcpy(d - 2, kPairs + 2 * u, 2);
   } else {
-    out += 'n';
-    append_number(out, cell.raw_number());
-    out += ';';
+    d[-1] = static_cast<char>('0' + u);
   }
+  return end;
 }
 
-void append_header(std::string& out, const Table& t) {
-  out += "TBL1 ";
-  append_number(out, t.width());
-  out += ' ';
-  append_number(out, t.height());
-  out += '|';
+// Whether v is written as plain digits: a whole number that a 64-bit integer holds exactly.
+// By casts rather than floor, which is a call where the processor has no rounding instruction.
+bool plain_whole(double v) {
+  return std::fabs(v) < 9.0e15 && static_cast<double>(to_int64(v)) == v;
+}
+
+// The longest number cell: "n", a shortest double (at most 24 characters) and ";".
+constexpr size_t kNumberCellRoom = 32;
+
+// Writes into a string's own storage through a pointer: a cell costs a few stores, where an
+// append for each of its pieces would look at the string's room every time. The string is
+// grown ahead (its new part zeroed once) and cut to what was written at the end.
+class TextWriter {
+ public:
+  explicit TextWriter(std::string& s) : s_(s), used_(s.size()) { s_.resize(s_.capacity()); }
+  ~TextWriter() { s_.resize(used_); }
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  size_t size() const { return used_; }
+  void append(std::string_view piece) {
+    std::memcpy(room(piece.size()), piece.data(), piece.size());
+    used_ += piece.size();
+  }
+  void cell(const Cell& c) {
+    if (c.is_text()) {
+      const std::string& text = c.raw_text();
+      char* p = room(text.size() + kNumberCellRoom);
+      *p++ = 's';
+      p = write_whole(p, static_cast<int64_t>(text.size()));
+      *p++ = ':';
+      std::memcpy(p, text.data(), text.size());
+      used_ = static_cast<size_t>(p + text.size() - s_.data());
+      return;
+    }
+    const double v = c.raw_number();
+    char* p = room(kNumberCellRoom);
+    *p++ = 'n';
+    if (plain_whole(v)) {
+      p = write_whole(p, to_int64(v));
+    } else {
+      std::string shortest;  // short enough to stay in the string itself
+      append_shortest(shortest, v);
+      std::memcpy(p, shortest.data(), shortest.size());
+      p += shortest.size();
+    }
+    *p++ = ';';
+    used_ = static_cast<size_t>(p - s_.data());
+  }
+
+ private:
+  char* room(size_t n) {
+    if (used_ + n > s_.size()) s_.resize(std::max(2 * s_.size(), used_ + n));
+    return s_.data() + used_;
+  }
+
+  std::string& s_;
+  size_t used_;
+};
+
+void write_header(TextWriter& out, const Table& t) {
+  char buf[64];
+  char* p = buf;
+  std::memcpy(p, "TBL1 ", 5);
+  p = write_whole(p + 5, t.width());
+  *p++ = ' ';
+  p = write_whole(p, t.height());
+  *p++ = '|';
+  out.append(std::string_view(buf, static_cast<size_t>(p - buf)));
+}
+
+std::string header_text(const Table& t) {
+  std::string out;
+  {
+    TextWriter w(out);
+    write_header(w, t);
+  }
+  return out;
 }
 
 bool read_int(std::string_view s, size_t& at, char stop, long long& value) {
@@ -72,15 +146,14 @@ bool read_int(std::string_view s, size_t& at, char stop, long long& value) {
 std::string table_to_text(const Table& t) {
   std::string out;
   out.reserve(static_cast<size_t>(t.width()) * t.height() * 6 + 32);
-  append_header(out, t);
-  for (int r = 0; r < t.height(); ++r)
-    for (int c = 0; c < t.width(); ++c) append_cell(out, t.at(c, r));
+  {
+    TextWriter w(out);
+    write_header(w, t);
+    for (int r = 0; r < t.height(); ++r)
+      for (int c = 0; c < t.width(); ++c) w.cell(t.at(c, r));
+  }
   return out;
 }
-
-namespace {
-
-}  // namespace
 
 bool TableTextCache::same(size_t i, const Cell& cell) const {
   if (cell.is_text()) return is_text_[i] && texts_[value_[i]] == cell.raw_text();
@@ -126,48 +199,57 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
   std::string out = std::move(spare_);
   out.clear();
   out.reserve(same_shape ? text_.size() + 64 : w * h * 6 + 32);
-  append_header(out, t);
-  for (size_t r = 0; r < h; ++r) {
-    const size_t row = r * w;
-    const int rr = static_cast<int>(r);
-    // The first cell of the row that is not as it was, or the width.
-    size_t first = w;
-    if (!same_shape) {
-      first = 0;
-    } else {
-      for (int c : written)
-        if (!same(row + static_cast<size_t>(c), t.at(c, rr))) {
-          first = static_cast<size_t>(c);
-          break;
-        }
-    }
-    const size_t old_start = row_start_[r], old_end = row_start_[r + 1];
-    row_start_[r] = out.size();
-    if (first == w) {  // the row as it was
-      out.append(text_, old_start, old_end - old_start);
-      continue;
-    }
-    // The cells as they were before the first change, then cell by cell.
-    size_t old_at = old_start;
-    for (size_t k = 0; k < first; ++k) old_at += length_[row + k];
-    out.append(text_, old_start, old_at - old_start);
-    for (size_t c = first; c < w; ++c) {
-      const size_t i = row + c;
-      const Cell& cell = t.at(static_cast<int>(c), rr);
-      const size_t old_length = length_[i];
-      if (same_shape && same(i, cell)) {
-        out.append(text_, old_at, old_length);
+  {
+    TextWriter writer(out);
+    write_header(writer, t);
+    const std::string_view last = text_;
+    for (size_t r = 0; r < h; ++r) {
+      const size_t row = r * w;
+      const int rr = static_cast<int>(r);
+      // The first cell of the row that is not as it was, or the width.
+      size_t first = w;
+      if (!same_shape) {
+        first = 0;
       } else {
-        const size_t before = out.size();
-        append_cell(out, cell);
-        length_[i] = static_cast<uint32_t>(out.size() - before);
-        keep(i, cell);
-        if (changed) changed->push_back(i);
+        for (int c : written)
+          if (!same(row + static_cast<size_t>(c), t.at(c, rr))) {
+            first = static_cast<size_t>(c);
+            break;
+          }
       }
-      old_at += old_length;
+      const size_t old_start = row_start_[r], old_end = row_start_[r + 1];
+      row_start_[r] = writer.size();
+      if (first == w) {  // the row as it was
+        writer.append(last.substr(old_start, old_end - old_start));
+        continue;
+      }
+      // The cells as they were before the first change, then cell by cell.
+      size_t old_at = old_start;
+      for (size_t k = 0; k < first; ++k) old_at += length_[row + k];
+      writer.append(last.substr(old_start, old_at - old_start));
+      for (size_t c = first; c < w; ++c) {
+        const size_t i = row + c;
+        const Cell& cell = t.at(static_cast<int>(c), rr);
+        const size_t old_length = length_[i];
+        if (same_shape && same(i, cell)) {
+          writer.append(last.substr(old_at, old_length));
+        } else {
+          const size_t before = writer.size();
+          writer.cell(cell);
+          length_[i] = static_cast<uint32_t>(writer.size() - before);
+          if (cell.is_text()) {
+            keep(i, cell);
+          } else {  // most cells: kept here, without the call
+            is_text_[i] = 0;
+            value_[i] = bits_of(cell.raw_number());
+          }
+          if (changed) changed->push_back(i);
+        }
+        old_at += old_length;
+      }
     }
+    row_start_[h] = writer.size();
   }
-  row_start_[h] = out.size();
   spare_ = std::move(text_);
   text_ = std::move(out);
   return text_;
@@ -177,8 +259,7 @@ bool TableTextCache::adopt(const Table& t, std::string text, const std::vector<u
   clear();
   const size_t w = static_cast<size_t>(t.width()), h = static_cast<size_t>(t.height());
   if (lengths.size() != w * h) return false;
-  std::string header;
-  append_header(header, t);
+  const std::string header = header_text(t);
   size_t at = header.size();
   for (uint32_t n : lengths) at += n;
   if (at != text.size() || text.compare(0, header.size(), header) != 0) return false;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/number_chars.h"
 
 namespace tarvolin {
 namespace {
@@ -30,6 +33,33 @@ TEST(TableText, RoundTripsEveryCellKindAndAwkwardText) {
   EXPECT_FALSE(back->at(0, 0).is_text());
   EXPECT_TRUE(back->at(2, 0).is_text());  // a text "7" stays a text
   EXPECT_EQ(back->at(3, 1).raw_number(), 0.1 + 0.2);
+}
+
+// Whole numbers are written digit by digit by hand: every length of number, both signs, and
+// the edge where the shortest form takes over, against the library's own writing.
+TEST(TableText, WritesEveryLengthOfWholeNumberAsTheLibraryDoes) {
+  std::vector<double> values = {0.0, -0.0, 8.999999999999999e15, 9e15, -9e15, 1e16, 0.5, -2.5};
+  for (double p = 1; p < 9e15; p *= 10)
+    for (double v : {p - 1, p, p + 1, 2 * p, 9 * p - 1}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  Table t(static_cast<int>(values.size()), 1);
+  std::string expected = "TBL1 " + std::to_string(values.size()) + " 1|";
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double v = values[i];
+    t.set(static_cast<int>(i), 0, v);
+    const bool whole = v == std::floor(v) && std::fabs(v) < 9e15;
+    expected += 'n';
+    expected += whole ? std::to_string(static_cast<long long>(v)) : shortest_chars(v);
+    expected += ';';
+  }
+  EXPECT_EQ(table_to_text(t), expected);
+  TableTextCache cache;
+  EXPECT_EQ(cache.encode(t), expected);
+  std::optional<Table> back = table_from_text(expected);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, t);
 }
 
 TEST(TableText, KeepsEmptyTablesAndTheirWidth) {
