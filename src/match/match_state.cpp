@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "match/duel.h"
 
@@ -289,9 +290,11 @@ const char* competition_name(double competition, double language) {
 
 void init_match_state(Game& g, MatchState& st, int row) {
   const Db& db = g.db;
-  // Made afresh where it stands: no temporary of the whole state to copy in.
+  // Made afresh where it stands: no temporary of the whole state to copy in. Default-made,
+  // not value-made: every member has its own starting value, and value-making would first
+  // clear all ten kilobytes once more.
   std::destroy_at(&st);
-  std::construct_at(&st);
+  ::new (static_cast<void*>(&st)) MatchState;
   st.match_curr = row;
   st.id_c = db.grid_match.num(MatchCol::casa, row);
   st.id_o = db.grid_match.num(MatchCol::ospiti, row);
