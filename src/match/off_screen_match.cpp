@@ -1,6 +1,7 @@
 #include "match/off_screen_match.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -62,31 +63,36 @@ void play_tick(Game& g, MatchState& st) {
   st.minuti_rimanenti += 1;
 }
 
-void Gioca_Tick(Game& g, MatchState& st) {
-  play_tick(g, st);
+namespace {
+
+// The break lift due after the tick that brought the clock where it stands, if any.
+inline void lift_at_break(Game& g, MatchState& st) {
   if (st.minuti_rimanenti == 160 || st.minuti_rimanenti == 480) Fine_1Quarto(g, st);
   if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
 }
 
-namespace {
-
-// Gioca_Tick_Rapido once the surcharges and the management are followed.
-inline void quick_tick(Game& g, MatchState& st) {
+// Gioca_Tick_Rapido, but for the break lift, once the surcharges and the management are
+// followed.
+inline void quick_step(Game& g, MatchState& st) {
   const unsigned due = tire_and_rest(st);
   if (due != 0) Auto_Sostituzione_Rapida(st, due);
   Conteggio_Minuti(g, st);
   Azione_Altra(g, st);
   st.minuti_rimanenti += 1;
-  if (st.minuti_rimanenti == 160 || st.minuti_rimanenti == 480) Fine_1Quarto(g, st);
-  if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
 }
 
 }  // namespace
 
+void Gioca_Tick(Game& g, MatchState& st) {
+  play_tick(g, st);
+  lift_at_break(g, st);
+}
+
 void Gioca_Tick_Rapido(Game& g, MatchState& st) {
   follow_surcharge(g.db, st);
   follow_management(g.db, st);
-  quick_tick(g, st);
+  quick_step(g, st);
+  lift_at_break(g, st);
 }
 
 namespace {
@@ -102,7 +108,19 @@ bool run_clock(Game& g, MatchState& st) {
     // the whole loop.
     follow_surcharge(g.db, st);
     follow_management(g.db, st);
-    while (st.minuti_rimanenti < st.durata_match) quick_tick(g, st);
+    while (st.minuti_rimanenti < st.durata_match) {
+      // Up to the next break or the end, no tick but the last can bring a lift: the ticks
+      // before it skip the look.
+      double stop = st.durata_match;
+      for (double b : {160.0, 320.0, 480.0}) {
+        if (b > st.minuti_rimanenti) {
+          stop = std::min(stop, b);
+          break;
+        }
+      }
+      while (st.minuti_rimanenti < stop) quick_step(g, st);
+      lift_at_break(g, st);
+    }
     return true;
   }
   // Watched, a time-out, a break or the pause halts the clock until the user taps on.
