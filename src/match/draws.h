@@ -35,8 +35,18 @@ inline double round_signed(double x) {
   return r + static_cast<double>(x - r >= 0.5);
 }
 
-// A rounded draw of n: Random::random_round(n), drawn from the same generator.
-inline double rr(Game& g, double n) { return round_nonneg(g.rng.random(n)); }
+// A rounded draw of n: Random::random_round(n), drawn from the same generator. For n in
+// [0, 2^61), which is every draw the engine makes but one of a damaged slider, twice the draw
+// is a whole number in [0, 2^62): a bare cast holds it and a shift halves it, with no range
+// check. Most draws are of a constant, for which the test of n goes at compile time.
+inline double rr(Game& g, double n) {
+  const double x = g.rng.random(n);
+  if ((n >= 0) & (n < 0x1p61)) [[likely]] {
+    const int64_t twice = static_cast<int64_t>(x + x);
+    return static_cast<double>(twice - (twice >> 1));
+  }
+  return round_nonneg(x);
+}
 
 // A uniform draw in [0, n).
 inline double uniform(Game& g, double n) { return g.rng.random(n); }
