@@ -74,6 +74,7 @@ inline void lift_at_break(Game& g, MatchState& st) {
 // Gioca_Tick_Rapido, but for the break lift, once the surcharges and the management are
 // followed.
 inline void quick_step(Game& g, MatchState& st) {
+  if (!st.stamina_met) st.meet_stamina();
   const unsigned due = tire_and_rest(st);
   if (due != 0) Auto_Sostituzione_Rapida(st, due);
   Conteggio_Minuti(g, st);
