@@ -23,10 +23,10 @@ inline double round_nonneg(double x) {
 // Whole-number division cuts towards zero: std::trunc for any value below 2^63 in size.
 inline double cut(double x) { return static_cast<double>(to_int64(x)); }
 
-// cut(w / 3) for a whole number w below 2^52 in size: the quotient of a whole number by 3 is
-// never within rounding of the next whole number, so the integer division gives the same
-// result without the long latency of a floating division.
-inline double cut_third(double w) { return static_cast<double>(to_int64(w) / 3); }
+// cut(cut(x) / 3) for x below 2^52 in size: the quotient of a whole number by 3 is never
+// within rounding of the next whole number, so the integer division of the whole part gives
+// the same result without the long latency of a floating division, in one conversion.
+inline double cut_third(double x) { return static_cast<double>(to_int64(x) / 3); }
 
 // game_round() for a value of either sign below 2^63 in size, without the library's floor.
 inline double round_signed(double x) {

@@ -42,5 +42,18 @@ TEST(SafeConversion, TheRoundedDrawIsTheRoundingOfTheDraw) {
   EXPECT_EQ(g.rng.next_unit(), same.next_unit());
 }
 
+// The duels' third of a whole part: the very number of the floating division, for fractions,
+// both signs and the largest sizes the duels can meet.
+TEST(SafeConversion, TheThirdOfAWholePartIsTheFloatingOne) {
+  Random rng;
+  rng.seed(7);
+  for (int i = 0; i < 100000; ++i) {
+    const double x = rng.random(400) - 100;
+    ASSERT_EQ(cut_third(x), cut(cut(x) / 3)) << x;
+  }
+  for (double x : {0.0, 2.999, 3.0, -2.999, -3.0, 0x1p52 - 1.5, -0x1p52 + 0.5, 1e15 + 2})
+    EXPECT_EQ(cut_third(x), cut(cut(x) / 3)) << x;
+}
+
 }  // namespace
 }  // namespace tarvolin
