@@ -19,9 +19,8 @@ namespace {
 TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest) {
   if (tire) {
     for (int k = 0; k < SlotRows::kRows; ++k) {
-      const double c = r.cond[k], step = r.court_step[k];
-      const double next = c > 5 ? c - step : c;
-      r.cond[k] = c < 5 ? 5.0 : next;
+      const double c = r.cond[k];
+      r.cond[k] = c > 5 ? c - r.court_step[k] : 5.0;  // at 5 it stays, below it rises to 5
     }
   }
   if (rest) {
@@ -58,7 +57,7 @@ using FourBits = int64_t __attribute__((vector_size(32)));
     std::memcpy(&bar_rested, &r.bar_rested[k], sizeof c);
     std::memcpy(&bar_tired, &r.bar_tired[k], sizeof c);
     std::memcpy(&bar_spent, &r.bar_spent[k], sizeof c);
-    const Fours court = c < five ? five : c > five ? c - step : c;
+    const Fours court = c > five ? c - step : five;
     const Fours rest = b < five ? five : b;
     const Fours gained = rest < limit ? rest + gain : rest;
     const Fours bench = cap < gained ? cap : gained;
