@@ -115,6 +115,8 @@ void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 
 // Built for each processor kind as a whole: the tick calls the build of its processor
 // straight away, and it calls nothing.
-TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) { return condition_rows_and_rules(st.rows); }
+TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
+  return condition_rows_and_rules(st.rows);
+}
 
 }  // namespace tarvolin

@@ -1,7 +1,6 @@
 #include "match/off_screen_match.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -21,7 +20,6 @@ void call_up_both(Game& g, int row) {
   Convoca_Entrambe(g, row_of(db.grid_match.num(MatchCol::casa, row)),
                    row_of(db.grid_match.num(MatchCol::ospiti, row)));
 }
-
 
 // The other-courts panel: a result is shown by the next runner of the day, so the first
 // off-screen fixture of a day only switches the panel on, unless it is the user's.
@@ -65,10 +63,13 @@ void play_tick(Game& g, MatchState& st) {
 
 namespace {
 
+// The quarter breaks come after these ticks; the second is half-time.
+constexpr double kBreaks[3] = {160, 320, 480};
+
 // The break lift due after the tick that brought the clock where it stands, if any.
 inline void lift_at_break(Game& g, MatchState& st) {
-  if (st.minuti_rimanenti == 160 || st.minuti_rimanenti == 480) Fine_1Quarto(g, st);
-  if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
+  if (st.minuti_rimanenti == kBreaks[0] || st.minuti_rimanenti == kBreaks[2]) Fine_1Quarto(g, st);
+  if (st.minuti_rimanenti == kBreaks[1]) Fine_2Quarto(g, st);
 }
 
 // Gioca_Tick_Rapido, but for the break lift, once the surcharges and the management are
@@ -113,7 +114,7 @@ bool run_clock(Game& g, MatchState& st) {
       // Up to the next break or the end, no tick but the last can bring a lift: the ticks
       // before it skip the look.
       double stop = st.durata_match;
-      for (double b : {160.0, 320.0, 480.0}) {
+      for (double b : kBreaks) {
         if (b > st.minuti_rimanenti) {
           stop = std::min(stop, b);
           break;

@@ -25,7 +25,8 @@ constexpr double kNoBound = -1;
 
 // The distance class of the shot that ends the chain; the shooting-range slider moves the
 // draw towards the three-point line or the basket.
-[[gnu::noinline]] void draw_distance(Game& g, MatchState& st, double three_bound, double mid_bound) {
+[[gnu::noinline]] void draw_distance(Game& g, MatchState& st, double three_bound,
+                                     double mid_bound) {
   const double d = round_signed(uniform(g, 9) - st.istruzione3);  // the slider can make it negative
   // 2 up to the three-point bound, else 1 up to the middle bound, else 0; worked out as a sum,
   // as the draw is a coin no branch could guess.
