@@ -23,10 +23,10 @@ inline double round_nonneg(double x) {
 // Whole-number division cuts towards zero: std::trunc for any value below 2^63 in size.
 inline double cut(double x) { return static_cast<double>(to_int64(x)); }
 
-// cut(w / 3) for a whole number w below 2^52 in size: the quotient of a whole number by 3 is
-// never within rounding of the next whole number, so the integer division gives the same
-// result without the long latency of a floating division.
-inline double cut_third(double w) { return static_cast<double>(to_int64(w) / 3); }
+// cut(cut(x) / 3) for x below 2^52 in size: the quotient of a whole number by 3 is never
+// within rounding of the next whole number, so the integer division of the whole part gives
+// the same result without the long latency of a floating division, in one conversion.
+inline double cut_third(double x) { return static_cast<double>(to_int64(x) / 3); }
 
 // game_round() for a value of either sign below 2^63 in size, without the library's floor.
 inline double round_signed(double x) {
@@ -35,8 +35,18 @@ inline double round_signed(double x) {
   return r + static_cast<double>(x - r >= 0.5);
 }
 
-// A rounded draw of n: Random::random_round(n), drawn from the same generator.
-inline double rr(Game& g, double n) { return round_nonneg(g.rng.random(n)); }
+// A rounded draw of n: Random::random_round(n), drawn from the same generator. For n in
+// [0, 2^61), which is every draw the engine makes but one of a damaged slider, twice the draw
+// is a whole number in [0, 2^62): a bare cast holds it and a shift halves it, with no range
+// check. Most draws are of a constant, for which the test of n goes at compile time.
+inline double rr(Game& g, double n) {
+  const double x = g.rng.random(n);
+  if ((n >= 0) & (n < 0x1p61)) [[likely]] {
+    const int64_t twice = static_cast<int64_t>(x + x);
+    return static_cast<double>(twice - (twice >> 1));
+  }
+  return round_nonneg(x);
+}
 
 // A uniform draw in [0, n).
 inline double uniform(Game& g, double n) { return g.rng.random(n); }

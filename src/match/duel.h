@@ -86,7 +86,7 @@ inline DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& atta
   a1 += st.attack_term[attacker.side];
   b1 += st.defence_term[defender.side];
   DuelOutcome out;
-  out.threshold = rr(g, d) + cut_third(cut((b1 + b2) / 2)) + e2;
+  out.threshold = rr(g, d) + cut_third((b1 + b2) / 2) + e2;
   out.attack = a1 + a2 + e1;
   return out;
 }

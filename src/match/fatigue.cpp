@@ -19,9 +19,8 @@ namespace {
 TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest) {
   if (tire) {
     for (int k = 0; k < SlotRows::kRows; ++k) {
-      const double c = r.cond[k], step = r.court_step[k];
-      const double next = c > 5 ? c - step : c;
-      r.cond[k] = c < 5 ? 5.0 : next;
+      const double c = r.cond[k];
+      r.cond[k] = c > 5 ? c - r.court_step[k] : 5.0;  // at 5 it stays, below it rises to 5
     }
   }
   if (rest) {
@@ -38,11 +37,12 @@ TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest)
 // of Auto_Sostituzione as the new conditions leave them: bit k of the result is set when row
 // k's rule may hold (see SlotRows' bars). Written with vectors of four, which the compiler
 // keeps whole where the processor has them: worked out as numbers, the rule of every row costs
-// a few operations, where branching on it would cost a guess on every row.
+// a few operations, where branching on it would cost a guess on every row. Inline, for
+// tire_and_rest to be the one call a tick makes for it.
 using Fours = double __attribute__((vector_size(32)));
 using FourBits = int64_t __attribute__((vector_size(32)));
 
-TARVOLIN_WIDE_LOOP unsigned condition_rows_and_rules(SlotRows& r) {
+[[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
   constexpr int kBench = SlotRows::kRows;
   const Fours five = Fours{} + 5, tired = Fours{} + 75, spent = Fours{} + 50;
   FourBits due{}, bit = {1, 2, 4, 8};
@@ -57,7 +57,7 @@ TARVOLIN_WIDE_LOOP unsigned condition_rows_and_rules(SlotRows& r) {
     std::memcpy(&bar_rested, &r.bar_rested[k], sizeof c);
     std::memcpy(&bar_tired, &r.bar_tired[k], sizeof c);
     std::memcpy(&bar_spent, &r.bar_spent[k], sizeof c);
-    const Fours court = c < five ? five : c > five ? c - step : c;
+    const Fours court = c > five ? c - step : five;
     const Fours rest = b < five ? five : b;
     const Fours gained = rest < limit ? rest + gain : rest;
     const Fours bench = cap < gained ? cap : gained;
@@ -109,16 +109,13 @@ void Defaticamento(Game&, MatchState& st) {
   condition_rows(st.rows, false, true);
 }
 
-// Into the spell of each of the ten on court: the spells are read off the one count (see
-// MatchState::spell_minutes). An empty slot's stand-in counts minutes too; nothing reads them.
-void Conteggio_Minuti(Game&, MatchState& st) { ++st.minute_ticks; }
-
 void Fine_1Quarto(Game&, MatchState& st) { break_lift(st, 2); }
 
 void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 
-unsigned tire_and_rest(MatchState& st) {
-  if (!st.stamina_met) st.meet_stamina();
+// Built for each processor kind as a whole: the tick calls the build of its processor
+// straight away, and it calls nothing.
+TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
   return condition_rows_and_rules(st.rows);
 }
 

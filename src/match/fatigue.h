@@ -14,11 +14,13 @@ void Defaticamento(Game& g, MatchState& st);
 // surcharge (Affaticamento begins with it).
 void follow_surcharge(const Db& db, MatchState& st);
 // Affaticamento then Defaticamento as one pass over the slot rows, for a caller that has
-// followed the surcharges already. Bit side * 5 + i - 1 of the result: the substitution rule
-// of starting slot i may hold now (see SlotRows' bars).
+// followed the surcharges and met the stamina already. Bit side * 5 + i - 1 of the result: the
+// substitution rule of starting slot i may hold now (see SlotRows' bars).
 unsigned tire_and_rest(MatchState& st);
-// A sixteenth of a minute for each of the ten on court.
-void Conteggio_Minuti(Game& g, MatchState& st);
+// A sixteenth of a minute for each of the ten on court: into the spell of each, as the spells
+// are read off the one count (see MatchState::spell_minutes). An empty slot's stand-in counts
+// minutes too; nothing reads them. Inline: every tick makes it.
+inline void Conteggio_Minuti(Game&, MatchState& st) { ++st.minute_ticks; }
 // The small lift of the first and third quarter breaks and of a live time-out.
 void Fine_1Quarto(Game& g, MatchState& st);
 // The half-time lift.

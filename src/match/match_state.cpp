@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "match/duel.h"
 
@@ -22,30 +23,32 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   const int row = row_of(id);
   // An empty slot's stand-in sits at 5, where neither fatigue nor recovery moves him.
   if (id == kNoPlayer || row < 0 || row >= t.height()) return 5;
+  // The row is the table's: its cells are read without a range check each.
+  const auto num = [&t, row](PlayerCol c) { return t.numbers(c)[row]; };
   p.id = id;
-  p.ruolo = t.num(PlayerCol::ruolo, row);
-  p.ovr = t.num(PlayerCol::ovr, row);
-  p.altezza = t.num(PlayerCol::altezza, row);
-  p.peso = t.num(PlayerCol::peso, row);
-  p.tirolibero = t.num(PlayerCol::tirolibero, row);
-  p.tiroinside = t.num(PlayerCol::tiroinside, row);
-  p.tirooutside = t.num(PlayerCol::tirooutside, row);
-  p.tiro3 = t.num(PlayerCol::tiro3, row);
-  p.palleggio = t.num(PlayerCol::palleggio, row);
-  p.passaggio = t.num(PlayerCol::passaggio, row);
-  p.difesa = t.num(PlayerCol::difesa, row);
-  p.stoppata = t.num(PlayerCol::stoppata, row);
-  p.velocita = t.num(PlayerCol::velocita, row);
-  p.elevazione = t.num(PlayerCol::elevazione, row);
-  p.tagliafuori = t.num(PlayerCol::tagliafuori, row);
-  p.intelligenza = t.num(PlayerCol::intelligenza, row);
-  p.visione = t.num(PlayerCol::visione, row);
-  p.intuito = t.num(PlayerCol::intuito, row);
-  p.ab = to_int(t.num(PlayerCol::ab, row));
-  p.resistenza = t.num(PlayerCol::resistenza, row);
-  p.inj = t.num(PlayerCol::inj, row);
-  p.dd_inj = t.num(PlayerCol::dd_inj, row);
-  return t.num(PlayerCol::cond, row);
+  p.ruolo = num(PlayerCol::ruolo);
+  p.ovr = num(PlayerCol::ovr);
+  p.altezza = num(PlayerCol::altezza);
+  p.peso = num(PlayerCol::peso);
+  p.tirolibero = num(PlayerCol::tirolibero);
+  p.tiroinside = num(PlayerCol::tiroinside);
+  p.tirooutside = num(PlayerCol::tirooutside);
+  p.tiro3 = num(PlayerCol::tiro3);
+  p.palleggio = num(PlayerCol::palleggio);
+  p.passaggio = num(PlayerCol::passaggio);
+  p.difesa = num(PlayerCol::difesa);
+  p.stoppata = num(PlayerCol::stoppata);
+  p.velocita = num(PlayerCol::velocita);
+  p.elevazione = num(PlayerCol::elevazione);
+  p.tagliafuori = num(PlayerCol::tagliafuori);
+  p.intelligenza = num(PlayerCol::intelligenza);
+  p.visione = num(PlayerCol::visione);
+  p.intuito = num(PlayerCol::intuito);
+  p.ab = to_int(num(PlayerCol::ab));
+  p.resistenza = num(PlayerCol::resistenza);
+  p.inj = num(PlayerCol::inj);
+  p.dd_inj = num(PlayerCol::dd_inj);
+  return num(PlayerCol::cond);
 }
 
 // The steps are worked out with the stamina the fatigue and the recovery use (0 counts as 5).
@@ -289,9 +292,11 @@ const char* competition_name(double competition, double language) {
 
 void init_match_state(Game& g, MatchState& st, int row) {
   const Db& db = g.db;
-  // Made afresh where it stands: no temporary of the whole state to copy in.
+  // Made afresh where it stands: no temporary of the whole state to copy in. Default-made,
+  // not value-made: every member has its own starting value, and value-making would first
+  // clear all ten kilobytes once more.
   std::destroy_at(&st);
-  std::construct_at(&st);
+  ::new (static_cast<void*>(&st)) MatchState;
   st.match_curr = row;
   st.id_c = db.grid_match.num(MatchCol::casa, row);
   st.id_o = db.grid_match.num(MatchCol::ospiti, row);

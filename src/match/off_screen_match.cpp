@@ -21,13 +21,6 @@ void call_up_both(Game& g, int row) {
                    row_of(db.grid_match.num(MatchCol::ospiti, row)));
 }
 
-void play_called_up(Game& g, int row, MatchState& st, BoxScoreSnapshot* snapshot) {
-  init_match_state(g, st, row);
-  while (!Gioca_Fino_Al_Termine(g, st)) {
-  }
-  Chiudi_Partita_Altra(g, st, snapshot);
-}
-
 // The other-courts panel: a result is shown by the next runner of the day, so the first
 // off-screen fixture of a day only switches the panel on, unless it is the user's.
 void write_panel(Game& g, const MatchState& st) {
@@ -58,15 +51,6 @@ void write_panel(Game& g, const MatchState& st) {
 
 }  // namespace
 
-bool Altra_Partita(Game& g, int row) {
-  if (row < 0 || row >= std::min(count_of(g.db.tot_match), g.db.grid_match.height())) return false;
-  call_up_both(g, row);
-  if (g.screens && g.screens->start_off_screen_runner(g)) return true;
-  MatchState st;
-  play_called_up(g, row, st, nullptr);
-  return false;
-}
-
 void play_tick(Game& g, MatchState& st) {
   Affaticamento(g, st);
   Defaticamento(g, st);
@@ -77,34 +61,47 @@ void play_tick(Game& g, MatchState& st) {
   st.minuti_rimanenti += 1;
 }
 
-void Gioca_Tick(Game& g, MatchState& st) {
-  play_tick(g, st);
-  if (st.minuti_rimanenti == 160 || st.minuti_rimanenti == 480) Fine_1Quarto(g, st);
-  if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
-}
-
 namespace {
 
-// Gioca_Tick_Rapido once the surcharges and the management are followed.
-inline void quick_tick(Game& g, MatchState& st) {
+// The quarter breaks come after these ticks; the second is half-time.
+constexpr double kBreaks[3] = {160, 320, 480};
+
+// The break lift due after the tick that brought the clock where it stands, if any.
+inline void lift_at_break(Game& g, MatchState& st) {
+  if (st.minuti_rimanenti == kBreaks[0] || st.minuti_rimanenti == kBreaks[2]) Fine_1Quarto(g, st);
+  if (st.minuti_rimanenti == kBreaks[1]) Fine_2Quarto(g, st);
+}
+
+// Gioca_Tick_Rapido, but for the break lift, once the surcharges and the management are
+// followed.
+inline void quick_step(Game& g, MatchState& st) {
+  if (!st.stamina_met) st.meet_stamina();
   const unsigned due = tire_and_rest(st);
   if (due != 0) Auto_Sostituzione_Rapida(st, due);
   Conteggio_Minuti(g, st);
   Azione_Altra(g, st);
   st.minuti_rimanenti += 1;
-  if (st.minuti_rimanenti == 160 || st.minuti_rimanenti == 480) Fine_1Quarto(g, st);
-  if (st.minuti_rimanenti == 320) Fine_2Quarto(g, st);
 }
 
 }  // namespace
 
+void Gioca_Tick(Game& g, MatchState& st) {
+  play_tick(g, st);
+  lift_at_break(g, st);
+}
+
 void Gioca_Tick_Rapido(Game& g, MatchState& st) {
   follow_surcharge(g.db, st);
   follow_management(g.db, st);
-  quick_tick(g, st);
+  quick_step(g, st);
+  lift_at_break(g, st);
 }
 
-bool Gioca_Fino_Al_Termine(Game& g, MatchState& st) {
+namespace {
+
+// Plays ticks until the clock reaches durata_match: true. False when a live match is halted
+// first. The tables are left as they were.
+bool run_clock(Game& g, MatchState& st) {
   // Nobody watches: the substitutions are looked at only when one could happen, which gives
   // the same match. The live match runs every routine every tick.
   if (!st.live) {
@@ -113,20 +110,60 @@ bool Gioca_Fino_Al_Termine(Game& g, MatchState& st) {
     // the whole loop.
     follow_surcharge(g.db, st);
     follow_management(g.db, st);
-    while (st.minuti_rimanenti < st.durata_match) quick_tick(g, st);
-  } else {
-    // Watched, a time-out, a break or the pause halts the clock until the user taps on.
     while (st.minuti_rimanenti < st.durata_match) {
-      if (st.finequarti != 0 || g.db.pause != 0) {
-        sync_match_to_tables(g, st);
-        return false;
+      // Up to the next break or the end, no tick but the last can bring a lift: the ticks
+      // before it skip the look.
+      double stop = st.durata_match;
+      for (double b : kBreaks) {
+        if (b > st.minuti_rimanenti) {
+          stop = std::min(stop, b);
+          break;
+        }
       }
-      Gioca_Tick(g, st);
+      while (st.minuti_rimanenti < stop) quick_step(g, st);
+      lift_at_break(g, st);
     }
+    return true;
   }
-  sync_match_to_tables(g, st);
+  // Watched, a time-out, a break or the pause halts the clock until the user taps on.
+  while (st.minuti_rimanenti < st.durata_match) {
+    if (st.finequarti != 0 || g.db.pause != 0) return false;
+    Gioca_Tick(g, st);
+  }
+  return true;
+}
+
+// At the end of the clock: whether the match is decided, else its overtime is added.
+bool decided_or_overtime(Game& g, MatchState& st) {
   if (st.pti_casa != st.pti_ospiti) return true;
   add_overtime(g, st);
+  return false;
+}
+
+// A whole off-screen match at once: nothing outside the engine looks at the tables before
+// the booking, which brings them up to date, so they are not written after each period.
+void play_called_up(Game& g, int row, MatchState& st, BoxScoreSnapshot* snapshot) {
+  init_match_state(g, st, row);
+  do {
+    run_clock(g, st);  // never halted: nobody watches
+  } while (!decided_or_overtime(g, st));
+  Chiudi_Partita_Altra(g, st, snapshot);
+}
+
+}  // namespace
+
+bool Gioca_Fino_Al_Termine(Game& g, MatchState& st) {
+  const bool ran = run_clock(g, st);
+  sync_match_to_tables(g, st);
+  return ran && decided_or_overtime(g, st);
+}
+
+bool Altra_Partita(Game& g, int row) {
+  if (row < 0 || row >= std::min(count_of(g.db.tot_match), g.db.grid_match.height())) return false;
+  call_up_both(g, row);
+  if (g.screens && g.screens->start_off_screen_runner(g)) return true;
+  MatchState st;
+  play_called_up(g, row, st, nullptr);
   return false;
 }
 

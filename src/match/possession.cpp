@@ -12,6 +12,9 @@ namespace tarvolin {
 
 namespace {
 
+// The states' own work is kept out of line (gnu::noinline below), so that the dispatch of
+// Azione_Altra, run every tick, saves no registers and hands over to each action directly.
+
 // The play drawn by the side that keeps the ball (a draw of 17) and by the side that gets a
 // new possession (a draw of 15).
 constexpr int kPlaysKeeping[18] = {2,  3,  6,  2,  14, 16, 18, 20, 23,
@@ -22,7 +25,8 @@ constexpr double kNoBound = -1;
 
 // The distance class of the shot that ends the chain; the shooting-range slider moves the
 // draw towards the three-point line or the basket.
-void draw_distance(Game& g, MatchState& st, double three_bound, double mid_bound) {
+[[gnu::noinline]] void draw_distance(Game& g, MatchState& st, double three_bound,
+                                     double mid_bound) {
   const double d = round_signed(uniform(g, 9) - st.istruzione3);  // the slider can make it negative
   // 2 up to the three-point bound, else 1 up to the middle bound, else 0; worked out as a sum,
   // as the draw is a coin no branch could guess.
@@ -37,7 +41,7 @@ void begin_action(MatchState& st, bool clears_passer) {
   Senza_Palla_Altra(st, st.gioc_poss);
 }
 
-void tip_off(Game& g, MatchState& st) {
+[[gnu::noinline]] void tip_off(Game& g, MatchState& st) {
   const int side = rr(g, 3) <= 1 ? kHome : kAway;
   Palla_Giocatore_Altra(g, st, side);
   Senza_Palla_Altra(st, st.gioc_poss);
@@ -45,7 +49,7 @@ void tip_off(Game& g, MatchState& st) {
   st.situazione = uniform(g, 1) > 0.5 ? 1 : 5;
 }
 
-void play_choice(Game& g, MatchState& st) {
+[[gnu::noinline]] void play_choice(Game& g, MatchState& st) {
   st.gioc_pass = kNobody;
   comment(g, st, kBallBroughtUp, st.gioc_poss);
   int play = kPlaysKeeping[to_int(rr(g, 17))];
@@ -60,7 +64,7 @@ void play_choice(Game& g, MatchState& st) {
   st.situazione = play;
 }
 
-void new_possession(Game& g, MatchState& st) {
+[[gnu::noinline]] void new_possession(Game& g, MatchState& st) {
   st.palla = st.palla == 1 ? 2 : 1;
   st.gioc_pass = kNobody;
   Palla_Giocatore_Altra(g, st, st.side_of_palla());

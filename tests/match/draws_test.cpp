@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/random.h"
 #include "platform/rounding.h"
 
@@ -21,6 +23,36 @@ TEST(SafeConversion, TheEnginesRoundingIsTheGamesRule) {
     EXPECT_EQ(round_nonneg(x), game_round(x)) << x;
   for (double x : {-0.7, -1.5, -2.5, -0.2, -3.0})  // below zero it keeps what it always gave
     EXPECT_EQ(round_nonneg(x), static_cast<double>(to_int64(x + x) - to_int64(x))) << x;
+}
+
+// The rounded draw takes a short way for the sizes the engine draws; it must give what the
+// rounding gives for every size, and make one draw each time, whichever way it takes.
+TEST(SafeConversion, TheRoundedDrawIsTheRoundingOfTheDraw) {
+  Game g;
+  Random same;
+  g.rng.seed(11);
+  same.seed(11);
+  for (double n : {0.0, 1.0, 3.0, 17.0, 60.0, 102.0, 0x1p61 - 4096, 0x1p61, 1e300, -3.0, -1e300,
+                   std::numeric_limits<double>::quiet_NaN()}) {
+    for (int i = 0; i < 2000; ++i) {
+      const double want = round_nonneg(same.random(n));
+      ASSERT_EQ(rr(g, n), want) << n;
+    }
+  }
+  EXPECT_EQ(g.rng.next_unit(), same.next_unit());
+}
+
+// The duels' third of a whole part: the very number of the floating division, for fractions,
+// both signs and the largest sizes the duels can meet.
+TEST(SafeConversion, TheThirdOfAWholePartIsTheFloatingOne) {
+  Random rng;
+  rng.seed(7);
+  for (int i = 0; i < 100000; ++i) {
+    const double x = rng.random(400) - 100;
+    ASSERT_EQ(cut_third(x), cut(cut(x) / 3)) << x;
+  }
+  for (double x : {0.0, 2.999, 3.0, -2.999, -3.0, 0x1p52 - 1.5, -0x1p52 + 0.5, 1e15 + 2})
+    EXPECT_EQ(cut_third(x), cut(cut(x) / 3)) << x;
 }
 
 }  // namespace
