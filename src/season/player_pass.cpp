@@ -213,7 +213,8 @@ void injured(Game& g, int id, double club) {
 
 // One chance in 300 a day for an available player.
 void new_injury(Game& g, int id, double club) {
-  if (g.rng.random_round(150) == 0 && g.db.inj_from_player(id) == kAvailable) injured(g, id, club);
+  if (g.rng.random_round_between(150, 0, 0) && g.db.inj_from_player(id) == kAvailable)
+    injured(g, id, club);
 }
 
 // From the code and the condition the player has now.
@@ -266,7 +267,7 @@ void Script_Accorpato(Game& g) {
   const CoachSkills veterans(db, CoachCol::lv);
   // The columns every row reads, as arrays; read again should the table grow.
   int height = -1;
-  NumberColumn team, born, stip, inj, condition;
+  NumberColumn team, born, stip, inj, condition, days_left, lender;
   for (int id = 0; id < player_rows(db); ++id) {
     if (p.height() != height) {
       height = p.height();
@@ -275,6 +276,8 @@ void Script_Accorpato(Game& g) {
       stip = p.numbers(PlayerCol::stip);
       inj = p.numbers(PlayerCol::inj);
       condition = p.numbers(PlayerCol::cond);
+      days_left = p.numbers(PlayerCol::scadenza);
+      lender = p.numbers(PlayerCol::pres);
     }
     // His club and age as the visit begins: every step below goes by them.
     const double club = team[id];
@@ -295,7 +298,8 @@ void Script_Accorpato(Game& g) {
     }
     if (!is_fit_or_banned(inj[id])) injury_countdown(g, id, club);
     new_injury(g, id, club);
-    if (club != kNoClub) contract_step(g, id);
+    // Nothing above writes his club, his days left or his lender.
+    contract_step(g, id, club, days_left[id], lender[id]);
     // The code is read once here, after the steps above; the ban's countdown goes by it.
     const double code = inj[id];
     recover_condition(db, id, code, condition[id]);
