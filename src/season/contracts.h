@@ -14,7 +14,8 @@ void Scadenza_Prestiti(Game& g, int id);
 // at 364, 180, 30 and 7 days, and for his favourites elsewhere at 180 and 30.
 void Contratti_In_Scadenza(Game& g, int id);
 inline bool is_notice_day(double days) {
-  return days == 364 || days == 180 || days == 30 || days == 7;
+  // Most contracts have more than a year left: one comparison tells them.
+  return days <= 364 && (days == 364 || days == 180 || days == 30 || days == 7);
 }
 
 // The contract has run out: a free agent, or the club of his pre-contract. `was` is his club
