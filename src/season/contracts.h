@@ -13,8 +13,9 @@ void Scadenza_Prestiti(Game& g, int id);
 // The notices of a player's contract, read from his days left: to the user for his own players
 // at 364, 180, 30 and 7 days, and for his favourites elsewhere at 180 and 30.
 void Contratti_In_Scadenza(Game& g, int id);
+// Whether a notice may go out with these days left. Most contracts have more than a year left:
+// one comparison tells them.
 inline bool is_notice_day(double days) {
-  // Most contracts have more than a year left: one comparison tells them.
   return days <= 364 && (days == 364 || days == 180 || days == 30 || days == 7);
 }
 
