@@ -105,9 +105,10 @@ void sign(Game& g, int club, int id, double ask, double years, double price_fact
 
 // Whether a free agent passes every test of a search but his role and his fitness.
 bool passes(const SigningMemo::Question& q, const SigningMemo::Agent& a) {
+  // The comparisons with no rounding first: a search reads every free agent of the role.
+  if (a.ovr < q.floor || a.stamina <= q.stamina_floor) return false;
   const double ask = ask_for(a.wanted, q.lm);
-  return !(ask > q.room || a.ovr < q.floor || (q.ask_near_room && ask < 0.75 * q.room) ||
-           a.stamina <= q.stamina_floor);
+  return !(ask > q.room || (q.ask_near_room && ask < 0.75 * q.room));
 }
 
 // The first free agent of the needed role who passes the rule signs for the club.

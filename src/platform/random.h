@@ -69,6 +69,13 @@ class Random {
   // round(random(n)): 0..n, the two end values half as likely as the others. Inline: the daily
   // player pass makes two draws a player.
   double random_round(double n) { return game_round(random(n)); }
+  // random_round(n) in [lo, hi], for whole lo and hi, without rounding: the game's rounding
+  // gives at least lo exactly from lo - 0.5 and at most hi exactly below hi + 0.5 (a NaN or an
+  // infinity lies in no range). The daily player pass asks this of every player every day.
+  bool random_round_between(double n, double lo, double hi) {
+    const double x = random(n);
+    return x >= lo - 0.5 && x < hi + 0.5;
+  }
   // A rounded draw held in [lo, hi]: a value outside is drawn again.
   double random_round_in(double n, double lo, double hi);
 

@@ -112,8 +112,6 @@ constexpr NewsText kBackFromLoan = {
      "Il prestito di {0} è finito, così è tornato ad allenarsi con la sua squadra.",
      "El prestamo de {0} se acabò, asi que ha vuelto a entrenar con su equipo."}};
 
-bool is_notice_day(double days) { return days == 364 || days == 180 || days == 30 || days == 7; }
-
 // "<surname> <first name>" and a tail, opened in Italian and Spanish by "the contract of".
 std::string contract_of(int l, const std::string& names, const char* tail) {
   static constexpr const char* kOpening[3] = {"", "Il contratto di ", "El contrato de "};
@@ -198,8 +196,8 @@ void loan_ended_with_contract_news(Game& g, int id) {
              db.team_from_player(id));
 }
 
-// The contract has run out: a free agent, or the club of his pre-contract. `was` is his club
-// when the day's step began.
+}  // namespace
+
 void contract_end(Game& g, int id, double was) {
   Db& db = g.db;
   PlayerTable& p = db.grid_player;
@@ -224,8 +222,6 @@ void contract_end(Game& g, int id, double was) {
   if (now == user) joined_news(g, id);
   if (loan_ends_too) loan_ended_with_contract_news(g, id);
 }
-
-}  // namespace
 
 void Scadenza_Prestiti(Game& g, int id) {
   Db& db = g.db;
@@ -264,21 +260,10 @@ void Contratti_In_Scadenza(Game& g, int id) {
 }
 
 void contract_step(Game& g, int id) {
-  Db& db = g.db;
-  PlayerTable& p = db.grid_player;
-  // Every contracted player every day: the row is read straight, an id outside reads 0.
-  const double club = p.num(PlayerCol::team, id);
-  if (club == kNoClub) return;
-  const double days = p.num(PlayerCol::scadenza, id);
-  if (p.num(PlayerCol::pres, id) != kNoClub) Scadenza_Prestiti(g, id);
-  // The days taken before the loan's countdown decide, even when it has just ended the loan.
-  if (days > 1) {
-    p.set(PlayerCol::scadenza, id, days - 1);
-    // Every contracted player every day: most days are no notice's.
-    if (is_notice_day(days - 1)) Contratti_In_Scadenza(g, id);
-  } else {
-    contract_end(g, id, club);
-  }
+  // An id outside reads 0 in every column.
+  const PlayerTable& p = g.db.grid_player;
+  contract_step(g, id, p.num(PlayerCol::team, id), p.num(PlayerCol::scadenza, id),
+                p.num(PlayerCol::pres, id));
 }
 
 void Scadenza_Contratti(Game& g) {

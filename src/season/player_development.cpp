@@ -148,12 +148,6 @@ CoachSkills::CoachSkills(const Db& db, CoachCol col)
     by_club_[club] = coach_skill(db, club, col);
 }
 
-double CoachSkills::of(double club) const {
-  if (club == kNoClub) return 50;
-  const int row = row_of(club);
-  return row >= 0 && row < static_cast<int>(by_club_.size()) ? by_club_[row] : outside_;
-}
-
 double ageing_decline(Game& g, int id, double age, double club) {
   return ageing_decline(g, id, age, club, coach_skill(g.db, club, CoachCol::lv));
 }

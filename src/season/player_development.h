@@ -38,7 +38,12 @@ double ageing_decline(Game& g, int id, double age, double club);
 class CoachSkills {
  public:
   CoachSkills(const Db& db, CoachCol col);
-  double of(double club) const;
+  // Inline: every veteran of the world asks every day.
+  double of(double club) const {
+    if (club == kNoClub) return 50;
+    const int row = row_of(club);
+    return row >= 0 && row < static_cast<int>(by_club_.size()) ? by_club_[row] : outside_;
+  }
 
  private:
   std::vector<double> by_club_;  // by club row
@@ -48,8 +53,7 @@ class CoachSkills {
 // ageing_decline with the veterans skill of the player's coach already read: its draw, inline
 // (every veteran of the world draws every day, and few decline), then the decline itself.
 inline bool declines_today(Game& g, double age, double veterans_skill) {
-  const double r = g.rng.random_round(100 + veterans_skill - age);
-  return r == 0 || r == 1;
+  return g.rng.random_round_between(100 + veterans_skill - age, 0, 1);
 }
 double decline(Game& g, int id, double club);
 inline double ageing_decline(Game& g, int id, double age, double club, double veterans_skill) {

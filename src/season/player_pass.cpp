@@ -213,7 +213,8 @@ void injured(Game& g, int id, double club) {
 
 // One chance in 300 a day for an available player.
 void new_injury(Game& g, int id, double club) {
-  if (g.rng.random_round(150) == 0 && g.db.inj_from_player(id) == kAvailable) injured(g, id, club);
+  if (g.rng.random_round_between(150, 0, 0) && g.db.inj_from_player(id) == kAvailable)
+    injured(g, id, club);
 }
 
 // From the code and the condition the player has now.
@@ -258,30 +259,29 @@ void Script_Accorpato(Game& g) {
   for (int t = 0; t < clubs; ++t) bills[t] = team_bills[t];
   const bool day_29 = db.giorno_curr == 29;
 
+  const PlayerTable& p = db.grid_player;
+  const int rows = player_rows(db);
   // A spoiled surname is repaired on the first pass after it is written: only the rows written
   // since the last pass are looked at (no step below writes another row's surname).
-  Ascending renamed(db.surnames_written.take(db.grid_player, player_rows(db)));
+  Ascending renamed(db.surnames_written.take(p, rows));
   Ascending developing(drawn.ids());
-  const PlayerTable& p = db.grid_player;
   const CoachSkills veterans(db, CoachCol::lv);
-  // The columns every row reads, as arrays; read again should the table grow.
-  int height = -1;
-  NumberColumn team, born, stip, inj, condition;
-  for (int id = 0; id < player_rows(db); ++id) {
-    if (p.height() != height) {
-      height = p.height();
-      team = p.numbers(PlayerCol::team);
-      born = p.numbers(PlayerCol::born);
-      stip = p.numbers(PlayerCol::stip);
-      inj = p.numbers(PlayerCol::inj);
-      condition = p.numbers(PlayerCol::cond);
-    }
+  // The columns every row reads, as arrays, and the rows and the year, read once: no step of the
+  // pass adds or removes a player, or turns the year.
+  const double year = db.anno_curr;
+  const NumberColumn team = p.numbers(PlayerCol::team), born = p.numbers(PlayerCol::born),
+                     stip = p.numbers(PlayerCol::stip), inj = p.numbers(PlayerCol::inj),
+                     condition = p.numbers(PlayerCol::cond),
+                     days_left = p.numbers(PlayerCol::scadenza),
+                     lender = p.numbers(PlayerCol::pres);
+  for (int id = 0; id < rows; ++id) {
     // His club and age as the visit begins: every step below goes by them.
     const double club = team[id];
-    const double age = db.anno_curr - born[id];
+    const double age = year - born[id];
     if (renamed.next_is(id) && spoiled_surname(db, id)) repair_surname(g, id, club);
-    const int row = row_of(club);
-    bills[club != kNoClub && row >= 0 && row < clubs ? row : clubs] += stip[id];
+    // The club's row as row_of reads it, in one test of the range (NaN is outside).
+    const int bill = club >= 0 && club < clubs && club != kNoClub ? static_cast<int>(club) : clubs;
+    bills[bill] += stip[id];
     if (day_29 && club == kNoClub) {
       db.grid_player.set(PlayerCol::stato, id, 0.0);
       db.grid_player.set(PlayerCol::prezzo, id, 0.0);
@@ -295,7 +295,8 @@ void Script_Accorpato(Game& g) {
     }
     if (!is_fit_or_banned(inj[id])) injury_countdown(g, id, club);
     new_injury(g, id, club);
-    if (club != kNoClub) contract_step(g, id);
+    // Nothing above writes his club, his days left or his lender.
+    contract_step(g, id, club, days_left[id], lender[id]);
     // The code is read once here, after the steps above; the ban's countdown goes by it.
     const double code = inj[id];
     recover_condition(db, id, code, condition[id]);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
+#include <vector>
 
 namespace tarvolin {
 namespace {
@@ -88,6 +91,43 @@ TEST(RandomTest, TheRoundedDrawIsTheDrawRoundedTheGamesWay) {
   for (double expected : {1.0, 1.0, 0.0, 2.0}) EXPECT_EQ(a.random_round(2), expected);
   EXPECT_EQ(a.random_round(-5), -1.0) << "-1 exactly";
   EXPECT_EQ(a.random_round(-5), -1.0) << "-1.5 rounds up";
+}
+
+// The range test of a rounded draw answers as the rounded draw itself, on the very values where
+// the rounding turns (a half either side of a whole number, and the doubles next to them), for
+// ranges and spans of both signs, NaN and infinite spans.
+TEST(RandomTest, ARoundedDrawInARangeIsTheRoundedDrawTested) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> draws;  // values of the draw itself, n x unit
+  for (double edge : {-1.5, -0.5, 0.0, 0.5, 1.0, 1.5, 2.5}) {
+    draws.push_back(edge);
+    draws.push_back(std::nextafter(edge, -inf));
+    draws.push_back(std::nextafter(edge, inf));
+  }
+  struct Range {
+    double lo, hi;
+  };
+  // The same scripted unit through both draws.
+  const auto check = [](double n, double unit, Range r) {
+    Random a(3), b(3);
+    a.script({unit});
+    b.script({unit});
+    const double rounded = a.random_round(n);
+    EXPECT_EQ(b.random_round_between(n, r.lo, r.hi), rounded >= r.lo && rounded <= r.hi)
+        << "unit " << unit << " of " << n << " in [" << r.lo << ", " << r.hi << "]";
+  };
+  for (const Range r : {Range{0, 0}, Range{0, 1}, Range{-1, 0}, Range{1, 2}}) {
+    for (double n : {150.0, 3.0, -5.0, 1.0}) {
+      for (double x : draws) {
+        // Only a unit whose draw is the value itself.
+        const double unit = x / n;
+        if (unit >= 0 && unit < 1 && unit * n == x) check(n, unit, r);
+      }
+    }
+    for (double n : {nan, inf, -inf})
+      for (double unit : {0.0, 0.25}) check(n, unit, r);
+  }
 }
 
 }  // namespace
