@@ -62,18 +62,24 @@ bool plain_whole(double v) {
 constexpr size_t kNumberCellRoom = 32;
 
 // Writes into a string's own storage through a pointer: a cell costs a few stores, where an
-// append for each of its pieces would look at the string's room every time. The string is
-// grown ahead (its new part zeroed once) and cut to what was written at the end.
+// append for each of its pieces would look at the string's room every time. Cells are written
+// into room made ahead a few hundred characters at a time (zeroed once by the string), pieces
+// of the last text are copied in whole; the string is cut to what was written at the end.
 class TextWriter {
  public:
-  explicit TextWriter(std::string& s) : s_(s), used_(s.size()) { s_.resize(s_.capacity()); }
+  explicit TextWriter(std::string& s) : s_(s), used_(s.size()) {}
   ~TextWriter() { s_.resize(used_); }
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
   size_t size() const { return used_; }
   void append(std::string_view piece) {
-    std::memcpy(room(piece.size()), piece.data(), piece.size());
+    if (used_ + piece.size() <= s_.size()) {
+      std::memcpy(s_.data() + used_, piece.data(), piece.size());
+    } else {  // no zeroing of room that the piece fills at once
+      s_.resize(used_);
+      s_.append(piece);
+    }
     used_ += piece.size();
   }
   void cell(const Cell& c) {
@@ -103,8 +109,10 @@ class TextWriter {
   }
 
  private:
+  static constexpr size_t kAhead = 256;
+
   char* room(size_t n) {
-    if (used_ + n > s_.size()) s_.resize(std::max(2 * s_.size(), used_ + n));
+    if (used_ + n > s_.size()) s_.resize(used_ + n + kAhead);
     return s_.data() + used_;
   }
 
@@ -175,9 +183,21 @@ void TableTextCache::keep(size_t i, const Cell& cell) {
 }
 
 const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* changed) {
-  const bool same_shape = t.width() == width_ && t.height() == height_;
   const size_t w = static_cast<size_t>(t.width()), h = static_cast<size_t>(t.height());
-  if (!same_shape) {
+  // The rows of the last text that can be taken again: all of them when the shape is the same,
+  // the old ones when rows were only added at the end (the players and their statistics grow
+  // nearly every day); none when the table got narrower, wider or shorter.
+  const bool same_shape = t.width() == width_ && t.height() == height_;
+  const bool grew = t.width() == width_ && height_ >= 0 && t.height() > height_;
+  const bool reuse = same_shape || grew;
+  const size_t kept_rows = same_shape ? h : grew ? static_cast<size_t>(height_) : 0;
+  if (grew) {
+    value_.resize(w * h, 0);
+    is_text_.resize(w * h, 0);
+    length_.resize(w * h, 0);
+    row_start_.resize(h + 1, 0);
+    height_ = t.height();
+  } else if (!reuse) {
     width_ = t.width();
     height_ = t.height();
     value_.assign(w * h, 0);
@@ -188,17 +208,17 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
     stamps_.assign(w, Table::Stamp{});
   }
   // A column none of whose cells was written since the last time needs no look: the table
-  // tells (its stamps). With none written, the text is the last one.
+  // tells (its stamps; rows added count as written). With none written, the text is the last.
   std::vector<int> written;
   for (int c = 0; c < width_; ++c)
-    if (!same_shape || !(t.stamp(c) == stamps_[static_cast<size_t>(c)])) written.push_back(c);
+    if (!reuse || !(t.stamp(c) == stamps_[static_cast<size_t>(c)])) written.push_back(c);
   for (int c = 0; c < width_; ++c) stamps_[static_cast<size_t>(c)] = t.stamp(c);
   if (same_shape && written.empty()) return text_;
 
   // The text is written into the buffer of the text before last: no new memory each time.
   std::string out = std::move(spare_);
   out.clear();
-  out.reserve(same_shape ? text_.size() + 64 : w * h * 6 + 32);
+  out.reserve(kept_rows > 0 ? text_.size() + (h - kept_rows) * w * 6 + 64 : w * h * 6 + 32);
   {
     TextWriter writer(out);
     write_header(writer, t);
@@ -206,9 +226,10 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
     for (size_t r = 0; r < h; ++r) {
       const size_t row = r * w;
       const int rr = static_cast<int>(r);
+      const bool kept = r < kept_rows;
       // The first cell of the row that is not as it was, or the width.
       size_t first = w;
-      if (!same_shape) {
+      if (!kept) {
         first = 0;
       } else {
         for (int c : written)
@@ -217,7 +238,7 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
             break;
           }
       }
-      const size_t old_start = row_start_[r], old_end = row_start_[r + 1];
+      const size_t old_start = kept ? row_start_[r] : 0, old_end = kept ? row_start_[r + 1] : 0;
       row_start_[r] = writer.size();
       if (first == w) {  // the row as it was
         writer.append(last.substr(old_start, old_end - old_start));
@@ -231,7 +252,7 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
         const size_t i = row + c;
         const Cell& cell = t.at(static_cast<int>(c), rr);
         const size_t old_length = length_[i];
-        if (same_shape && same(i, cell)) {
+        if (kept && same(i, cell)) {
           writer.append(last.substr(old_at, old_length));
         } else {
           const size_t before = writer.size();

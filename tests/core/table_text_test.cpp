@@ -164,11 +164,23 @@ TEST(TableTextCache, WritesWhatTableToTextWritesAndNamesTheChangedCells) {
     EXPECT_EQ(cache.encode(t, &changed), table_to_text(t)) << step.what;
     EXPECT_EQ(changed, step.cells) << step.what;
   }
-  // Another shape, or the table made anew: every cell again, and the text still right.
+  // Rows added at the end: the old rows are taken as they were, only the new cells and a
+  // change in an old row written.
   t.resize(5, 6);
+  t.set(2, 0, "moved");
+  t.set(4, 5, "new row");
   changed.clear();
   EXPECT_EQ(cache.encode(t, &changed), table_to_text(t));
-  EXPECT_EQ(changed.size(), 30u);
+  std::vector<size_t> grown = {2};
+  for (size_t i = 20; i < 30; ++i) grown.push_back(i);
+  EXPECT_EQ(changed, grown);
+  // Shorter, or another width: every cell again, and the text still right.
+  for (const auto& [width, height] : {std::pair{5, 5}, std::pair{4, 5}, std::pair{5, 6}}) {
+    t.resize(width, height);
+    changed.clear();
+    EXPECT_EQ(cache.encode(t, &changed), table_to_text(t));
+    EXPECT_EQ(changed.size(), static_cast<size_t>(width * height)) << width << "x" << height;
+  }
   Table copy = t;
   copy.set(1, 5, 99.0);
   t = copy;
