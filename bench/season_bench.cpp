@@ -1,8 +1,9 @@
 // Whole seasons of one career, day by day through the headless driver: the real daily tick with
 // every fixture played off screen and every dated event, the autopilot answering the sponsor
 // choice, the level-ups, the call-ups and the bids for the user's players, and making its own
-// market moves (one offer of each kind a season), the autosave off. One iteration is one season,
-// the days from 1 July to 30 June (whose close runs the next season start).
+// market moves (one offer of each kind a season). One iteration is one season, the days from
+// 1 July to 30 June (whose close runs the next season start). BM_WholeSeason plays with the
+// autosave off; BM_WholeSeasonAutosave with it on, the save of every day's end timed with the day.
 //
 // Season 1, season 10 and season 30 of the same career are reported apart: a long career holds
 // more players and coaches than a new one. The career lasts the run and goes on from one
@@ -49,8 +50,7 @@ struct SharedCareer {
   }
 };
 
-void BM_WholeSeason(benchmark::State& state) {
-  static SharedCareer shared;
+void whole_seasons(benchmark::State& state, SharedCareer& shared, bool autosave) {
   const int season = static_cast<int>(state.range(0));
   int64_t days = 0;
   double players = 0;
@@ -65,13 +65,18 @@ void BM_WholeSeason(benchmark::State& state) {
     }
     players = c->g.db.tot_player;
     const auto before = c->autopilot_time;
+    c->g.db.autosave = autosave ? 1 : 0;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    if (!play_season(*c, days)) {
+    const bool ended = play_season(*c, days);
+    whole += std::chrono::steady_clock::now() - start;
+    state.PauseTiming();
+    c->g.db.autosave = 0;  // the seasons between the timed ones are played without it
+    state.ResumeTiming();
+    if (!ended) {
       state.SkipWithError("the season did not end");
       return;
     }
-    whole += std::chrono::steady_clock::now() - start;
     autopilot += c->autopilot_time - before;
     ++shared.season;
   }
@@ -83,10 +88,25 @@ void BM_WholeSeason(benchmark::State& state) {
   state.counters["game_ms"] = Ms(whole - autopilot).count() / n;
   state.counters["seasons_per_second"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }
+void BM_WholeSeason(benchmark::State& state) {
+  static SharedCareer shared;
+  whole_seasons(state, shared, false);
+}
 BENCHMARK(BM_WholeSeason)
     ->ArgName("season")
     ->Arg(1)
     ->Arg(10)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_WholeSeasonAutosave(benchmark::State& state) {
+  static SharedCareer shared;
+  whole_seasons(state, shared, true);
+}
+BENCHMARK(BM_WholeSeasonAutosave)
+    ->ArgName("season")
+    ->Arg(1)
     ->Arg(30)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
