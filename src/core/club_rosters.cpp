@@ -41,28 +41,9 @@ ClubRosters::Count ClubRosters::count(const Grid<PlayerCol>& t, int players, int
 }
 
 void ClubRosters::follow(const Grid<PlayerCol>& t, int players) {
-  players = std::clamp(players, 0, t.height());
-  if (players == players_ && t.stamp() == seen_) return;  // nothing changed at all
-  seen_ = t.stamp();
-  std::span<const int> rows[3];
-  // All three marks move on, whatever the first says.
-  const bool team = t.changed_rows(PlayerCol::team, team_, rows[0]);
-  const bool inj = t.changed_rows(PlayerCol::inj, inj_, rows[1]);
-  const bool role = t.changed_rows(PlayerCol::ruolo, role_, rows[2]);
-  if (!team || !inj || !role || players < players_) {
-    rebuild(t, players);
-    return;
-  }
-  for (std::span<const int> changed : rows)
-    for (int id : changed)
-      if (id < players_) update(t, id);
-  if (players == players_) return;
-  filed_.resize(players);
-  for (int id = players_; id < players; ++id) {
-    filed_[id] = Filed{};
-    update(t, id);
-  }
-  players_ = players;
+  follower_.follow(
+      t, players, [&](int n) { rebuild(t, n); }, [&](int id) { update(t, id); },
+      [&](int n) { filed_.resize(static_cast<size_t>(n)); });
 }
 
 void ClubRosters::rebuild(const Grid<PlayerCol>& t, int players) {
@@ -76,7 +57,6 @@ void ClubRosters::rebuild(const Grid<PlayerCol>& t, int players) {
     ids_of_club(f.club).push_back(id);  // in id order
     counted(f, 1);
   }
-  players_ = players;
 }
 
 void ClubRosters::update(const Grid<PlayerCol>& t, int id) {

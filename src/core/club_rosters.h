@@ -15,6 +15,7 @@
 
 #include "core/columns.h"
 #include "core/table.h"
+#include "core/table_followers.h"
 
 namespace tarvolin {
 
@@ -52,9 +53,7 @@ class ClubRosters {
   Count& count_of_club(int club);
   std::vector<int>& ids_of_club(int club);
 
-  Table::Mark team_, inj_, role_;
-  Table::Stamp seen_;  // the whole table as last followed
-  int players_ = -1;  // the rows it holds; -1 before it is built
+  PlayerRowsFollower<PlayerCol::team, PlayerCol::inj, PlayerCol::ruolo> follower_;
   std::vector<Filed> filed_;
   std::vector<std::vector<int>> ids_;  // by club
   std::vector<Count> counts_;          // by club

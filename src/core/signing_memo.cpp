@@ -19,28 +19,9 @@ SigningMemo::Filed SigningMemo::read(const Grid<PlayerCol>& t, int id) {
 }
 
 void SigningMemo::refresh(const Grid<PlayerCol>& t, int players) {
-  players = std::clamp(players, 0, t.height());
-  if (players == players_ && t.stamp() == seen_) return;  // nothing changed at all
-  seen_ = t.stamp();
-  std::array<std::span<const int>, std::size(kRead)> rows;
-  bool followed = players >= players_;
-  // Every mark moves on, whatever the others say.
-  for (size_t k = 0; k < std::size(kRead); ++k)
-    followed = t.changed_rows(kRead[k], marks_[k], rows[k]) && followed;
-  if (!followed) {
-    rebuild(t, players);
-    return;
-  }
-  for (std::span<const int> changed : rows)
-    for (int id : changed)
-      if (id < players_) update(t, id);
-  if (players == players_) return;
-  filed_.resize(players);
-  for (int id = players_; id < players; ++id) {
-    filed_[id] = Filed{};
-    update(t, id);
-  }
-  players_ = players;
+  follower_.follow(
+      t, players, [&](int n) { rebuild(t, n); }, [&](int id) { update(t, id); },
+      [&](int n) { filed_.resize(static_cast<size_t>(n)); });
 }
 
 void SigningMemo::rebuild(const Grid<PlayerCol>& t, int players) {
@@ -53,7 +34,6 @@ void SigningMemo::rebuild(const Grid<PlayerCol>& t, int players) {
     filed_[id] = read(t, id);
     if (filed_[id].role) by_role_[filed_[id].role].push_back(filed_[id].agent);  // in id order
   }
-  players_ = players;
 }
 
 void SigningMemo::update(const Grid<PlayerCol>& t, int id) {

@@ -19,6 +19,7 @@
 
 #include "core/columns.h"
 #include "core/table.h"
+#include "core/table_followers.h"
 
 namespace tarvolin {
 
@@ -57,10 +58,6 @@ class SigningMemo {
   bool operator==(const SigningMemo&) const { return true; }
 
  private:
-  // The player columns the free agents' values come from.
-  static constexpr PlayerCol kRead[] = {PlayerCol::team,      PlayerCol::ruolo,
-                                        PlayerCol::impegnato, PlayerCol::ingaggio_voluto,
-                                        PlayerCol::ovr,       PlayerCol::resistenza};
   // A row as last filed: role 0 when he is no signable free agent.
   struct Filed {
     int role = 0;
@@ -85,9 +82,10 @@ class SigningMemo {
   void rebuild(const Grid<PlayerCol>& t, int players);
   void update(const Grid<PlayerCol>& t, int id);
 
-  std::array<Table::Mark, std::size(kRead)> marks_{};
-  Table::Stamp seen_;  // the whole table as last followed
-  int players_ = -1;  // the rows it holds; -1 before it is built
+  // The player columns the free agents' values come from.
+  PlayerRowsFollower<PlayerCol::team, PlayerCol::ruolo, PlayerCol::impegnato,
+                     PlayerCol::ingaggio_voluto, PlayerCol::ovr, PlayerCol::resistenza>
+      follower_;
   std::vector<Filed> filed_;
   std::array<std::vector<Agent>, 6> by_role_;
   std::vector<std::vector<Search>> by_club_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,48 @@ inline void keep_in_order(std::vector<int>& rows, int row, bool in) {
   if (in && !there) rows.insert(at, row);
   if (!in && there) rows.erase(at);
 }
+
+// Where a memo with one entry per player row stands against some columns of the player table:
+// follow() tells it which rows changed since it last looked, or that it must read them all.
+template <PlayerCol... Cols>
+class PlayerRowsFollower {
+ public:
+  // Among rows 0..players-1 (at most the table's): rebuild(players) when the memo must read
+  // every row again (the first time, a table changed whole, fewer rows, a column that changed
+  // more often than the table remembers); else update(id) for each changed row it holds, then
+  // grow(players) and update(id) for each row added. Nothing when no cell changed at all.
+  template <class Rebuild, class Update, class Grow>
+  void follow(const Grid<PlayerCol>& t, int players, Rebuild&& rebuild, Update&& update,
+              Grow&& grow) {
+    players = std::clamp(players, 0, t.height());
+    if (players == players_ && t.stamp() == seen_) return;
+    seen_ = t.stamp();
+    static constexpr std::array<PlayerCol, N> kCols{Cols...};
+    std::array<std::span<const int>, N> rows;
+    bool followed = players >= players_;
+    // Every mark moves on, whatever the others say.
+    for (size_t k = 0; k < N; ++k)
+      followed = t.changed_rows(kCols[k], marks_[k], rows[k]) && followed;
+    if (!followed) {
+      rebuild(players);
+      players_ = players;
+      return;
+    }
+    for (std::span<const int> changed : rows)
+      for (int id : changed)
+        if (id < players_) update(id);
+    if (players == players_) return;
+    grow(players);
+    for (int id = players_; id < players; ++id) update(id);
+    players_ = players;
+  }
+
+ private:
+  static constexpr size_t N = sizeof...(Cols);
+  std::array<Table::Mark, N> marks_{};
+  Table::Stamp seen_;  // the whole table as last followed
+  int players_ = -1;   // the rows the memo holds; -1 before it is built
+};
 
 // The rows of one column that changed since the last look, in row order and each once: a pass
 // that only needs to look again at what was written since it last looked.
