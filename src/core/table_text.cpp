@@ -19,11 +19,11 @@ namespace {
 // digits a step from a table: most cells are small, and a division is the dearest part.
 char* write_whole(char* p, int64_t n) {
   static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445"
-      "46"
-      "47484950515253545556575859606162636465666768697071727374757677787980818283848586878889909192"
-      "93"
-      "949596979899";
+      "0001020304050607080910111213141516171819"
+      "2021222324252627282930313233343536373839"
+      "4041424344454647484950515253545556575859"
+      "6061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   uint64_t u = static_cast<uint64_t>(n);
   if (n < 0) {
     *p++ = '-';
@@ -99,7 +99,7 @@ class TextWriter {
     if (plain_whole(v)) {
       p = write_whole(p, to_int64(v));
     } else {
-      std::string shortest;  // short enough to stay in the string itself
+      std::string shortest;  // the rare number with a fraction or an exponent
       append_shortest(shortest, v);
       std::memcpy(p, shortest.data(), shortest.size());
       p += shortest.size();
