@@ -3,7 +3,9 @@
 // choice, the level-ups, the call-ups and the bids for the user's players, and making its own
 // market moves (one offer of each kind a season). One iteration is one season, the days from
 // 1 July to 30 June (whose close runs the next season start). BM_WholeSeason plays with the
-// autosave off; BM_WholeSeasonAutosave with it on, the save of every day's end timed with the day.
+// autosave off; BM_WholeSeasonAutosave with it on: every day's end encodes and checks its save,
+// timed with the day, and hands the file to the writer, which puts it on the disk meanwhile (the
+// newest one when days come faster than the disk takes them).
 //
 // Season 1, season 10 and season 30 of the same career are reported apart: a long career holds
 // more players and coaches than a new one. The career lasts the run and goes on from one
@@ -17,6 +19,7 @@
 
 #include "bench_support.h"
 #include "career.h"
+#include "platform/later_writes.h"
 
 namespace tarvolin {
 namespace {
@@ -72,6 +75,7 @@ void whole_seasons(benchmark::State& state, SharedCareer& shared, bool autosave)
     whole += std::chrono::steady_clock::now() - start;
     state.PauseTiming();
     c->g.db.autosave = 0;  // the seasons between the timed ones are played without it
+    wait_for_all_writes();  // the last day's file lands before the next season is timed
     state.ResumeTiming();
     if (!ended) {
       state.SkipWithError("the season did not end");

@@ -11,10 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "platform/later_writes.h"
+
 namespace tarvolin::testing {
 
 // A file's bytes as they stand, and a file made of given bytes.
 inline std::string bytes_of(const std::string& path) {
+  wait_for_writes(path);  // an autosave handed over is part of the file
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -36,6 +39,7 @@ class TempDir {
     path_ = made ? made : pattern;
   }
   ~TempDir() {
+    wait_for_all_writes();  // none lands in the folder once it is gone
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }

@@ -7,6 +7,7 @@
 #include "core/dates.h"
 #include "core/table_parking.h"
 #include "core/table_text.h"
+#include "platform/later_writes.h"
 #include "platform/settings_store.h"
 
 namespace tarvolin {
@@ -196,7 +197,9 @@ std::string save_fault(Db& db) {
   return cross_fault(db);
 }
 
-FileStatus save_game(Game& g, int room, const std::string& path) {
+namespace {
+
+FileStatus save(Game& g, int room, const std::string& path, bool later) {
   Db& db = g.db;
   SaveMemo& memo = g.save_memo;
   const std::vector<SavedTable>& tables = saved_tables();
@@ -229,9 +232,19 @@ FileStatus save_game(Game& g, int room, const std::string& path) {
   memo.sound = true;
   memo.counts = counts;
 
-  SettingsStore ini;
-  FileStatus opened = ini.open(path);
-  if (!opened.ok()) return opened;
+  // The autosave takes the file as the last save left it when nobody wrote it since: reading a
+  // megabyte back every day would also wait for the write of the day before.
+  const bool kept =
+      later && memo.store && memo.store->path() == path && memo.store_writes == writes_begun(path);
+  if (!kept) {
+    memo.store = std::make_shared<SettingsStore>();
+    FileStatus opened = memo.store->open(path);
+    if (!opened.ok()) {
+      memo.store.reset();
+      return opened;
+    }
+  }
+  SettingsStore& ini = *memo.store;
   ini.write_real(kSave, "room", room);
   for (const SavedKey& k : saved_keys()) {
     if (!key_in_use(k, db)) continue;
@@ -244,18 +257,36 @@ FileStatus save_game(Game& g, int room, const std::string& path) {
   // The texts stay in the memo until the file is written.
   for (size_t i = 0; i < tables.size(); ++i) ini.write_borrowed(kDb, tables[i].key, *texts[i]);
   memo.slot = false;  // the memo holds the new texts; the slot has them only once written
-  FileStatus written = ini.commit();
+  memo.later_path = later ? path : std::string();
+  FileStatus written = later ? ini.commit_later() : ini.commit();
+  memo.store_writes = writes_begun(path);
   if (written.ok()) {
     memo.keys = saved_key_values(db);
     memo.slot = true;
+  } else {
+    memo.store.reset();  // the next save reads the file as it stands
   }
   return written;
+}
+
+}  // namespace
+
+FileStatus save_game(Game& g, int room, const std::string& path) {
+  // A write made at once lands after every one handed over, and tells its own fate: an earlier
+  // hand-over's failure is old news once it is written.
+  settle_writes(path);
+  return save(g, room, path, false);
+}
+
+FileStatus save_game_later(Game& g, int room, const std::string& path) {
+  return save(g, room, path, true);
 }
 
 LoadResult load_game(Game& g, const std::string& path,
                      const std::function<bool(int)>& room_exists) {
   Db& db = g.db;
   LoadResult result;
+  g.save_memo.store.reset();  // the next save reads the slot again
   SettingsStore ini;
   FileStatus opened = ini.open(path, SettingsStore::Mode::kReadOnly);
   // No slot: no file, no screen number, or the number 0. A number there that is not one is

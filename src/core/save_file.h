@@ -18,6 +18,10 @@ namespace tarvolin {
 // state the loader would refuse (save_fault) or a screen it cannot reopen
 // (kBadText). Changes no field; parked tables are present again afterwards.
 FileStatus save_game(Game& g, int room, const std::string& path = "save.ini");
+// The same, but the file is handed to the writer (platform/later_writes.h) and not waited for:
+// the autosave at each day's end. Its checks are made at once as above; a write that fails on
+// the disk is told at the next hand-over, or to has_unsaved_progress.
+FileStatus save_game_later(Game& g, int room, const std::string& path = "save.ini");
 
 // What would keep this state from loading once saved: empty when every saved key and table
 // keeps its rule and the rules across tables hold, else the first fault, in words. Loading

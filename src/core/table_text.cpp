@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/bits.h"
@@ -214,6 +215,17 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
     if (!reuse || !(t.stamp(c) == stamps_[static_cast<size_t>(c)])) written.push_back(c);
   for (int c = 0; c < width_; ++c) stamps_[static_cast<size_t>(c)] = t.stamp(c);
   if (same_shape && written.empty()) return text_;
+  // Of the rows kept, only those a written column logged as changed need a look; when a log
+  // cannot tell (the first time, or too many changes since), every row does.
+  marks_.resize(w);
+  touched_.assign(kept_rows, 0);
+  bool look_at_all = !reuse;
+  for (int c : written) {
+    std::span<const int> rows;
+    if (!t.changed_rows(c, marks_[static_cast<size_t>(c)], rows)) look_at_all = true;
+    for (int r : rows)
+      if (static_cast<size_t>(r) < kept_rows) touched_[static_cast<size_t>(r)] = 1;
+  }
 
   // The text is written into the buffer of the text before last: no new memory each time.
   std::string out = std::move(spare_);
@@ -231,7 +243,7 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
       size_t first = w;
       if (!kept) {
         first = 0;
-      } else {
+      } else if (look_at_all || touched_[r]) {
         for (int c : written)
           if (!same(row + static_cast<size_t>(c), t.at(c, rr))) {
             first = static_cast<size_t>(c);
@@ -306,7 +318,12 @@ bool TableTextCache::adopt(const Table& t, std::string text, const std::vector<u
   width_ = t.width();
   height_ = t.height();
   stamps_.resize(w);
-  for (size_t c = 0; c < w; ++c) stamps_[c] = t.stamp(static_cast<int>(c));
+  marks_.resize(w);
+  std::span<const int> rows;
+  for (size_t c = 0; c < w; ++c) {
+    stamps_[c] = t.stamp(static_cast<int>(c));
+    t.changed_rows(static_cast<int>(c), marks_[c], rows);  // followed from here
+  }
   text_ = std::move(text);
   return true;
 }

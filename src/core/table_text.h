@@ -45,6 +45,10 @@ class TableTextCache {
   std::vector<uint32_t> length_;      // each cell's length in text_
   std::vector<size_t> row_start_;     // where each row starts in text_, and where the last ends
   std::vector<Table::Stamp> stamps_;  // each column's stamp when last written
+  // Where the cache follows each column's changed rows (Table::changed_rows): a row none of
+  // whose columns changed is taken from the last text without a look at its cells.
+  std::vector<Table::Mark> marks_;
+  std::vector<uint8_t> touched_;  // scratch: the rows to look at
   std::string text_, spare_;
 };
 

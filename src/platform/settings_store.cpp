@@ -5,14 +5,15 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/later_writes.h"
 #include "platform/number_chars.h"
 
 namespace tarvolin {
@@ -144,9 +145,10 @@ std::string format_settings_number(double value) {
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e16) {
     // Every whole number this small is exact in a double: its digits, with the sign of -0.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%lld", std::signbit(value) && value == 0 ? "-" : "",
-                  static_cast<long long>(value));
-    return buf;
+    char* at = buf;
+    if (std::signbit(value) && value == 0) *at++ = '-';
+    at = std::to_chars(at, buf + sizeof buf, static_cast<long long>(value)).ptr;
+    return std::string(buf, at);
   }
   return shortest_chars(value);
 }
@@ -445,11 +447,19 @@ bool SettingsStore::write_value(std::string_view section, std::string_view key,
     return false;
   }
   const std::string s(section), k(key);
+  const bool escape = needs_escape(value);
+  // The same short value again (most keys of a day's save): nothing to change but the mark.
+  if (!escape && !value.empty() && value.size() <= kLongLine) {
+    const char* now = impl_->ini.GetValue(s.c_str(), k.c_str(), nullptr);
+    if (now != nullptr && value == now) {
+      dirty_ = true;
+      return true;
+    }
+  }
   const KeyOf where{s, k};
   impl_->read_long.erase(where);
   impl_->written_long.erase(where);
   impl_->borrowed_long.erase(where);
-  const bool escape = needs_escape(value);
   SI_Error rc;
   if (value.size() > kLongLine) {
     // SimpleIni keeps the key's place, the value is kept beside it.
@@ -486,6 +496,20 @@ FileStatus SettingsStore::commit() {
   FileStatus status = write_file_atomically(path_, impl_->serialise(small));
   if (status.ok()) dirty_ = false;
   return status;
+}
+
+FileStatus SettingsStore::commit_later() {
+  if (refused_) return commit();  // the same refusal
+  if (!dirty_) return FileStatus::success();
+  std::string small;
+  const std::vector<std::string_view> parts = impl_->serialise(small);
+  size_t size = 0;
+  for (std::string_view p : parts) size += p.size();
+  std::string bytes;  // the writer's own copy: the values borrowed may change meanwhile
+  bytes.reserve(size);
+  for (std::string_view p : parts) bytes.append(p);
+  dirty_ = false;
+  return write_file_atomically_later(path_, std::move(bytes));
 }
 
 FileStatus SettingsStore::close() {

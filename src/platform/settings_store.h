@@ -72,6 +72,9 @@ class SettingsStore {
   // later commit may try again. After a refused write it writes nothing and
   // fails until the next open: the content would be incomplete.
   FileStatus commit();
+  // The same, but the file is handed to the writer of later_writes.h and not waited for: a
+  // failure is that of the last hand-over of this file, told at this one.
+  FileStatus commit_later();
   // Commits, then forgets the content; the store is closed afterwards.
   FileStatus close();
 

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/later_writes.h"
+
 #ifdef __EMSCRIPTEN__
 #include "platform/web_storage.h"
 #endif
@@ -70,6 +72,7 @@ std::string folder_of(const std::string& path) {
 
 FileStatus read_whole_file(const std::string& path, std::string& bytes, size_t max_bytes) {
   bytes.clear();
+  wait_for_writes(path);  // never an older file than the newest handed over
   // Without blocking and without following a link at the name: a pipe opened for reading would
   // wait for a writer for ever, and a link could lead anywhere.
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
@@ -164,6 +167,8 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
 
 FileStatus write_file_atomically(const std::string& path,
                                  const std::vector<std::string_view>& parts) {
+  note_write_begun(path);
+  wait_for_writes(path);  // an earlier hand-over never lands over this one
   remove_stale_temps(path);
   // O_EXCL with O_NOFOLLOW: a name that exists, a link planted there included, is never
   // written through; another name is tried instead.

@@ -143,7 +143,8 @@ void autosave(Game& g) {
   Room room = current_room(g);
   if (!is_saved_room(room)) room = kRoomHub;  // the tick runs with the hub showing
   settle_rewards(g);                          // the day's rewards belong in the day's save
-  if (save_game(g, room).ok()) return;
+  // Handed to the writer: the day goes on while the disk takes the file.
+  if (save_game_later(g, room).ok()) return;
   const Db& db = g.db;
   message_box(g, by_language(db, "The game could not be saved.",
                              "Non è stato possibile salvare la partita.",

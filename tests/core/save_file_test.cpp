@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "core/table_parking.h"
 #include "core/table_text.h"
+#include "core/unsaved_progress.h"
 #include "platform/settings_store.h"
 #include "real_career.h"
 #include "save_edits.h"
@@ -365,6 +367,44 @@ TEST_F(SaveFile, FewerFavouritesLeaveOlderEntriesUnread) {
   ASSERT_EQ(load_game(fresh, file()).kind, LoadResult::Kind::loaded);
   EXPECT_EQ(fresh.db.lista_selezionati[0], 3);
   EXPECT_EQ(fresh.db.lista_selezionati[4], 0);
+}
+
+// The autosave hands its file over and keeps the file as it wrote it for the next one, unless
+// someone wrote it since: the files it leaves are the very files saves made at once leave, keys
+// no longer written and another writer's keys included.
+TEST_F(SaveFile, AutosavesLeaveTheFilesSavesMadeAtOnceLeave) {
+  const std::string now = dir.file("now.ini"), later = dir.file("later.ini");
+  const std::function<void(Game&)> steps[] = {
+      [](Game&) {},
+      [](Game& x) { x.db.soldi += 10; },
+      [](Game& x) {
+        x.db.lista_selezionati[0] = 5;
+        for (int k = 1; k <= 5; ++k) x.db.lista_selezionati[k] = k;
+      },
+      [](Game& x) { x.db.lista_selezionati[0] = 3; },  // the old entries stay in the file
+      [&](Game&) {                                     // another writer's key
+        for (const std::string& path : {now, later}) {
+          SettingsStore ini;
+          ASSERT_TRUE(ini.open(path).ok());
+          ini.write_real("extra", "k", 7);
+          ASSERT_TRUE(ini.commit().ok());
+        }
+      },
+      [](Game& x) { x.db.grid_player.set(PlayerCol::ovr, 3, 77.0); },
+      [](Game&) {},
+  };
+  Game at_once, handed;
+  ASSERT_EQ(load_game(at_once, real_save().dir.file("save.ini")).kind, LoadResult::Kind::loaded);
+  ASSERT_EQ(load_game(handed, real_save().dir.file("save.ini")).kind, LoadResult::Kind::loaded);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i](at_once);
+    if (i != 4) steps[i](handed);  // the other writer's key goes into both files at once
+    ASSERT_TRUE(save_game(at_once, kRoomHub, now).ok());
+    ASSERT_TRUE(save_game_later(handed, kRoomHub, later).ok());
+    EXPECT_EQ(testing::bytes_of(later), testing::bytes_of(now)) << "step " << i;
+  }
+  EXPECT_NE(testing::bytes_of(later).find("[extra]"), std::string::npos);
+  EXPECT_FALSE(has_unsaved_progress(handed));
 }
 
 TEST_F(SaveFile, NoSlotWhenTheFileOrTheRoomIsMissing) {

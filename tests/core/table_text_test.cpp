@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,43 @@ TEST(TableTextCache, WritesWhatTableToTextWritesAndNamesTheChangedCells) {
   lengths.pop_back();
   EXPECT_FALSE(loaded.adopt(read, text, lengths));
   EXPECT_FALSE(loaded.unchanged(read));
+}
+
+// The rows a cache looks at come from the table's logs of changed rows: whatever the writes
+// (few, a value written and written back, more than a log keeps, rows added, a text read back
+// in), the text is the one the whole table gives.
+TEST(TableTextCache, RowsTheLogsLeaveOutAreTheRowsThatDidNotChange) {
+  std::mt19937 rng(7);
+  Table t(6, 3000);
+  for (int r = 0; r < t.height(); ++r)
+    for (int c = 0; c < t.width(); ++c) t.set(c, r, static_cast<double>(rng() % 1000));
+  const char* const kTexts[] = {"Rossi", "", "a b"};
+  TableTextCache cache;
+  std::vector<size_t> changed;
+  ASSERT_EQ(cache.encode(t), table_to_text(t));
+  for (int round = 0; round < 40; ++round) {
+    const int writes = round % 10 == 9 ? 60000 : static_cast<int>(rng() % 50);
+    for (int k = 0; k < writes; ++k) {
+      const int c = static_cast<int>(rng() % 6), r = static_cast<int>(rng() % t.height());
+      const double before = t.num(c, r);
+      t.set(c, r, static_cast<double>(rng() % 1000));
+      if (k % 7 == 0) t.set(c, r, before);  // changed and back: the same text
+      if (k % 11 == 0) t.set(c, r, kTexts[rng() % 3]);
+    }
+    if (round % 8 == 5) t.add_row();
+    changed.clear();
+    ASSERT_EQ(cache.encode(t, &changed), table_to_text(t)) << "round " << round;
+    if (writes == 0 && round % 8 != 5) {
+      EXPECT_TRUE(changed.empty());
+    }
+    if (round == 20) {  // read back in: the cache follows the new table from its text
+      const std::string text = table_to_text(t);
+      std::vector<uint32_t> lengths;
+      t = *table_from_text(text, &lengths);
+      cache = TableTextCache();
+      ASSERT_TRUE(cache.adopt(t, text, lengths));
+    }
+  }
 }
 
 }  // namespace

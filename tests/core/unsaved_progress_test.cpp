@@ -9,6 +9,7 @@
 
 #include "career_support.h"
 #include "core/save_file.h"
+#include "platform/later_writes.h"
 #include "test_support.h"
 
 namespace tarvolin {
@@ -59,6 +60,27 @@ TEST(UnsavedProgress, ACareerDiffersFromItsSlotUntilSavedOrLoaded) {
   ASSERT_EQ(load_game(loaded, dir.file("save.ini")).kind, LoadResult::Kind::loaded);
   EXPECT_FALSE(has_unsaved_progress(loaded));
   EXPECT_EQ(loaded.db.soldi, g.db.soldi - 1) << "the career in memory is a Denarius ahead";
+}
+
+// The autosave's file is written while the game goes on: it counts once it is on the disk, and
+// one the disk refused is told at the next autosave.
+TEST(UnsavedProgress, AnAutosaveCountsOnceItsFileIsWritten) {
+  testing::TempDir dir;
+  Game g;
+  testing::start_season(g, 5, 20);
+  ASSERT_TRUE(save_game_later(g, kRoomHub, dir.file("save.ini")).ok());
+  EXPECT_FALSE(has_unsaved_progress(g));
+  Game loaded;
+  ASSERT_EQ(load_game(loaded, dir.file("save.ini")).kind, LoadResult::Kind::loaded);
+  EXPECT_EQ(loaded.db.soldi, g.db.soldi);
+
+  const std::string gone = dir.file("gone/save.ini");  // a folder that is not there
+  ASSERT_TRUE(save_game_later(g, kRoomHub, gone).ok()) << "the career itself is sound";
+  EXPECT_TRUE(has_unsaved_progress(g)) << "its file never landed";
+  ASSERT_TRUE(save_game_later(g, kRoomHub, gone).ok());
+  wait_for_writes(gone);  // else the next hand-over takes its place, unwritten
+  EXPECT_EQ(save_game_later(g, kRoomHub, gone).error, FileError::kWriteFailed)
+      << "the one before failed";
 }
 
 }  // namespace
