@@ -215,16 +215,32 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
     if (!reuse || !(t.stamp(c) == stamps_[static_cast<size_t>(c)])) written.push_back(c);
   for (int c = 0; c < width_; ++c) stamps_[static_cast<size_t>(c)] = t.stamp(c);
   if (same_shape && written.empty()) return text_;
-  // Of the rows kept, only those a written column logged as changed need a look; when a log
-  // cannot tell (the first time, or too many changes since), every row does.
+  // The first changed cell of each row kept, found column by column from the table's logs of
+  // changed rows: only the cells a write logged are looked at, and the columns in order, so the
+  // first found is the first. When a log cannot tell (the first time, or too many changes
+  // since), every row of the written columns is looked at.
   marks_.resize(w);
-  touched_.assign(kept_rows, 0);
+  first_.assign(kept_rows, static_cast<uint32_t>(w));
+  written_col_.assign(w, 0);
   bool look_at_all = !reuse;
   for (int c : written) {
+    const size_t uc = static_cast<size_t>(c);
+    written_col_[uc] = 1;
     std::span<const int> rows;
-    if (!t.changed_rows(c, marks_[static_cast<size_t>(c)], rows)) look_at_all = true;
-    for (int r : rows)
-      if (static_cast<size_t>(r) < kept_rows) touched_[static_cast<size_t>(r)] = 1;
+    if (!t.changed_rows(c, marks_[uc], rows)) look_at_all = true;
+    if (look_at_all) continue;  // the marks still move on
+    for (int r : rows) {
+      const size_t ur = static_cast<size_t>(r);
+      if (ur < kept_rows && first_[ur] == w && !same(ur * w + uc, t.at(c, r))) first_[ur] = c;
+    }
+  }
+  for (size_t r = 0; look_at_all && r < kept_rows; ++r) {
+    for (int c : written) {
+      if (!same(r * w + static_cast<size_t>(c), t.at(c, static_cast<int>(r)))) {
+        first_[r] = static_cast<uint32_t>(c);
+        break;
+      }
+    }
   }
 
   // The text is written into the buffer of the text before last: no new memory each time.
@@ -240,16 +256,7 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
       const int rr = static_cast<int>(r);
       const bool kept = r < kept_rows;
       // The first cell of the row that is not as it was, or the width.
-      size_t first = w;
-      if (!kept) {
-        first = 0;
-      } else if (look_at_all || touched_[r]) {
-        for (int c : written)
-          if (!same(row + static_cast<size_t>(c), t.at(c, rr))) {
-            first = static_cast<size_t>(c);
-            break;
-          }
-      }
+      const size_t first = kept ? first_[r] : 0;
       const size_t old_start = kept ? row_start_[r] : 0, old_end = kept ? row_start_[r + 1] : 0;
       row_start_[r] = writer.size();
       if (first == w) {  // the row as it was
@@ -264,7 +271,8 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
         const size_t i = row + c;
         const Cell& cell = t.at(static_cast<int>(c), rr);
         const size_t old_length = length_[i];
-        if (kept && same(i, cell)) {
+        // A column nobody wrote since holds the cells last written.
+        if (kept && (written_col_[c] == 0 || same(i, cell))) {
           writer.append(last.substr(old_at, old_length));
         } else {
           const size_t before = writer.size();

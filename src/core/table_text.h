@@ -48,7 +48,9 @@ class TableTextCache {
   // Where the cache follows each column's changed rows (Table::changed_rows): a row none of
   // whose columns changed is taken from the last text without a look at its cells.
   std::vector<Table::Mark> marks_;
-  std::vector<uint8_t> touched_;  // scratch: the rows to look at
+  // Scratch of an encode: each kept row's first changed column, and the columns written.
+  std::vector<uint32_t> first_;
+  std::vector<uint8_t> written_col_;
   std::string text_, spare_;
 };
 

@@ -19,6 +19,7 @@ namespace tarvolin {
 FileStatus write_file_atomically_later(const std::string& path, std::string bytes) {
   return write_file_atomically(path, bytes);
 }
+std::string later_write_buffer() { return {}; }
 FileStatus settle_writes(const std::string&) { return FileStatus::success(); }
 void wait_for_writes(const std::string&) {}
 void wait_for_all_writes() {}
@@ -75,6 +76,14 @@ class Writer {
     lock.unlock();
     work_.notify_one();
     return told;
+  }
+
+  std::string spare() {
+    std::unique_lock lock(mutex_);
+    std::string out = std::move(spare_);
+    spare_ = std::string();
+    out.clear();
+    return out;
   }
 
   FileStatus settle(const std::string& path) {
@@ -142,6 +151,7 @@ class Writer {
       FileStatus status = write_file_atomically(job.path, job.bytes);
       lock.lock();
       if (!status.ok()) failed_[job.path] = std::move(status);
+      if (job.bytes.capacity() > spare_.capacity()) spare_ = std::move(job.bytes);
       busy_ = false;
       done_.notify_all();
     }
@@ -154,6 +164,7 @@ class Writer {
   std::string writing_;
   std::map<std::string, FileStatus> failed_;  // the last failure of each file, not yet told
   std::map<std::string, uint64_t> begun_;     // writes_begun of each file
+  std::string spare_;                         // the room of the largest file written last
   bool stopping_ = false;
   std::thread thread_;
 };
@@ -169,6 +180,8 @@ Writer& writer() {
 FileStatus write_file_atomically_later(const std::string& path, std::string bytes) {
   return writer().hand_over(key_of(path), std::move(bytes));
 }
+
+std::string later_write_buffer() { return writer().spare(); }
 
 FileStatus settle_writes(const std::string& path) { return writer().settle(key_of(path)); }
 

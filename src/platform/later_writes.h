@@ -22,6 +22,10 @@ namespace tarvolin {
 // and the result is that write's.
 FileStatus write_file_atomically_later(const std::string& path, std::string bytes);
 
+// An empty string with the room of a hand-over already written, when there is one: a file of a
+// megabyte a day made in fresh memory would cost the system a page at a time.
+std::string later_write_buffer();
+
 // Waits until every hand-over of `path` is written, and tells the failure of one since the
 // last time it was told, if any.
 FileStatus settle_writes(const std::string& path);

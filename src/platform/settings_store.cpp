@@ -505,7 +505,8 @@ FileStatus SettingsStore::commit_later() {
   const std::vector<std::string_view> parts = impl_->serialise(small);
   size_t size = 0;
   for (std::string_view p : parts) size += p.size();
-  std::string bytes;  // the writer's own copy: the values borrowed may change meanwhile
+  // The writer's own copy (the values borrowed may change meanwhile), in the room of the last.
+  std::string bytes = later_write_buffer();
   bytes.reserve(size);
   for (std::string_view p : parts) bytes.append(p);
   dirty_ = false;
