@@ -1,6 +1,7 @@
 #include "core/table_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -215,32 +216,27 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
     if (!reuse || !(t.stamp(c) == stamps_[static_cast<size_t>(c)])) written.push_back(c);
   for (int c = 0; c < width_; ++c) stamps_[static_cast<size_t>(c)] = t.stamp(c);
   if (same_shape && written.empty()) return text_;
-  // The first changed cell of each row kept, found column by column from the table's logs of
-  // changed rows: only the cells a write logged are looked at, and the columns in order, so the
-  // first found is the first. When a log cannot tell (the first time, or too many changes
-  // since), every row of the written columns is looked at.
+  // The changed cells of the rows kept, found column by column from the table's logs of
+  // changed rows: only the cells a write logged are looked at, each column's in the order they
+  // lie in memory. When a log cannot tell (the first time, or too many changes since), every
+  // cell of the column is looked at.
+  const size_t words = (w + 63) / 64;
   marks_.resize(w);
-  first_.assign(kept_rows, static_cast<uint32_t>(w));
-  written_col_.assign(w, 0);
-  bool look_at_all = !reuse;
-  for (int c : written) {
+  changed_bits_.assign(kept_rows * words, 0);
+  const auto look = [&](size_t r, int c) {
     const size_t uc = static_cast<size_t>(c);
-    written_col_[uc] = 1;
+    uint64_t& word = changed_bits_[r * words + uc / 64];
+    const uint64_t bit = uint64_t{1} << (uc % 64);
+    if ((word & bit) == 0 && !same(r * w + uc, t.at(c, static_cast<int>(r)))) word |= bit;
+  };
+  for (int c : written) {
     std::span<const int> rows;
-    if (!t.changed_rows(c, marks_[uc], rows)) look_at_all = true;
-    if (look_at_all) continue;  // the marks still move on
-    for (int r : rows) {
-      const size_t ur = static_cast<size_t>(r);
-      if (ur < kept_rows && first_[ur] == w && !same(ur * w + uc, t.at(c, r))) first_[ur] = c;
+    if (!t.changed_rows(c, marks_[static_cast<size_t>(c)], rows)) {
+      for (size_t r = 0; r < kept_rows; ++r) look(r, c);
+      continue;
     }
-  }
-  for (size_t r = 0; look_at_all && r < kept_rows; ++r) {
-    for (int c : written) {
-      if (!same(r * w + static_cast<size_t>(c), t.at(c, static_cast<int>(r)))) {
-        first_[r] = static_cast<uint32_t>(c);
-        break;
-      }
-    }
+    for (int r : rows)
+      if (static_cast<size_t>(r) < kept_rows) look(static_cast<size_t>(r), c);
   }
 
   // The text is written into the buffer of the text before last: no new memory each time.
@@ -256,7 +252,14 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
       const int rr = static_cast<int>(r);
       const bool kept = r < kept_rows;
       // The first cell of the row that is not as it was, or the width.
-      const size_t first = kept ? first_[r] : 0;
+      const uint64_t* bits = kept ? &changed_bits_[r * words] : nullptr;
+      size_t first = kept ? w : 0;
+      for (size_t k = 0; kept && k < words; ++k) {
+        if (bits[k] != 0) {
+          first = k * 64 + static_cast<size_t>(std::countr_zero(bits[k]));
+          break;
+        }
+      }
       const size_t old_start = kept ? row_start_[r] : 0, old_end = kept ? row_start_[r + 1] : 0;
       row_start_[r] = writer.size();
       if (first == w) {  // the row as it was
@@ -269,12 +272,11 @@ const std::string& TableTextCache::encode(const Table& t, std::vector<size_t>* c
       writer.append(last.substr(old_start, old_at - old_start));
       for (size_t c = first; c < w; ++c) {
         const size_t i = row + c;
-        const Cell& cell = t.at(static_cast<int>(c), rr);
         const size_t old_length = length_[i];
-        // A column nobody wrote since holds the cells last written.
-        if (kept && (written_col_[c] == 0 || same(i, cell))) {
+        if (kept && ((bits[c / 64] >> (c % 64)) & 1) == 0) {
           writer.append(last.substr(old_at, old_length));
         } else {
+          const Cell& cell = t.at(static_cast<int>(c), rr);
           const size_t before = writer.size();
           writer.cell(cell);
           length_[i] = static_cast<uint32_t>(writer.size() - before);

@@ -48,9 +48,8 @@ class TableTextCache {
   // Where the cache follows each column's changed rows (Table::changed_rows): a row none of
   // whose columns changed is taken from the last text without a look at its cells.
   std::vector<Table::Mark> marks_;
-  // Scratch of an encode: each kept row's first changed column, and the columns written.
-  std::vector<uint32_t> first_;
-  std::vector<uint8_t> written_col_;
+  // Scratch of an encode: a bit for each changed cell of the rows kept, row by row.
+  std::vector<uint64_t> changed_bits_;
   std::string text_, spare_;
 };
 
