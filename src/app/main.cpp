@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "platform/canvas.h"
+#include "platform/later_writes.h"
 #include "platform/runtime.h"
 #include "ui/hub/hub_screens.h"
 #include "ui/match/match_rooms.h"
@@ -108,6 +109,7 @@ int main() {
     program.runtime.run();
     if (!program.runtime.restart_requested()) break;
   }
+  tarvolin::wait_for_all_writes();  // the last autosave lands before the program ends
   return 0;
 #endif
 }
