@@ -21,7 +21,7 @@ double rebound_total(const Game& g, MatchState& st, int idx, double positioning)
   if (p.ab == 1) box = round_nonneg(box * 1.195);
   double jump = p.elevazione;
   if (closer_now(st, p)) jump = round_nonneg(jump * 1.4);
-  const double body = p.altezza / 15 + p.peso / 15;
+  const double body = p.rebound_body;
   if (st.istruzione1 != 0 && st.club(p.side) == g.db.squadra_id) {
     box = round_nonneg(box * 1.1);
     jump = round_nonneg(jump * 1.1);
