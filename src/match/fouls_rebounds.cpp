@@ -15,7 +15,8 @@ constexpr int kReboundSlot[21] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5
 int rebound_slot(Game& g) { return kReboundSlot[to_int(rr(g, 19)) + 1]; }
 
 // Box-out + jumping + body + positioning of one rebounder.
-double rebound_total(const Game& g, MatchState& st, int idx, double positioning) {
+[[gnu::always_inline]] inline double rebound_total(const Game& g, MatchState& st, int idx,
+                                                  double positioning) {
   const MatchPlayer& p = st.players[idx];
   double box = p.tagliafuori;
   if (p.ab == 1) box = round_nonneg(box * 1.195);
