@@ -46,7 +46,7 @@ inline double Controllo_Fuoriruolo(const Game& g, const MatchState& st, int play
 
 // Carrier of a new possession: a slot 1..5 of the side, the middle three twice as likely.
 inline void Palla_Giocatore_Altra(Game& g, MatchState& st, int side) {
-  const int slot = to_int(rr(g, 4)) + 1;
+  const int slot = rr_index<4>(g) + 1;
   st.gioc_poss = st.lineup[side][slot];
   st.palla = side + 1;
 }
@@ -67,7 +67,7 @@ inline int other_teammate(Game& g, const MatchState& st, int player) {
   const std::array<int, 11>& line = st.lineup[st.players[player].side];
   int mate;
   do {
-    const int v = to_int(rr(g, 19)) + 1;
+    const int v = rr_index<19>(g) + 1;
     mate = line[(v + 3) / 4];
   } while (mate == player);
   return mate;

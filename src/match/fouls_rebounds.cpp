@@ -12,7 +12,7 @@ namespace {
 // 3..5 slot 2, 6..9 slot 3, 10..14 slot 4, 15..20 slot 5. A table, as the draw is a coin
 // no branch could guess.
 constexpr int kReboundSlot[21] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
-int rebound_slot(Game& g) { return kReboundSlot[to_int(rr(g, 19)) + 1]; }
+int rebound_slot(Game& g) { return kReboundSlot[rr_index<19>(g) + 1]; }
 
 // Box-out + jumping + body + positioning of one rebounder.
 [[gnu::always_inline]] inline double rebound_total(const Game& g, MatchState& st, int idx,
