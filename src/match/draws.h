@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/game.h"
+#include "platform/bits.h"
 #include "platform/rounding.h"
 
 namespace tarvolin {
@@ -50,7 +51,9 @@ inline int64_t rounded_of_twice(int64_t twice) { return (twice + 1) >> 1; }
 // in whole numbers with no range check. Most draws are of a constant, for which the test of n
 // goes at compile time.
 inline double rr(Game& g, double n) {
-  if ((n >= 0) & (n < 0x1p61)) [[likely]]
+  // n in [0, 2^61) in one comparison of its bits: a non-negative double orders as its bits do,
+  // a negative one (and -0, whose draws are 0 either way) has the sign bit.
+  if (bits_of(n) < bits_of(0x1p61)) [[likely]]
     return static_cast<double>(rounded_of_twice(twice_draw(g, n)));
   return round_nonneg(g.rng.random(n));
 }
