@@ -54,8 +54,7 @@ inline void Palla_Giocatore_Altra(Game& g, MatchState& st, int side) {
 // backs up.
 inline int Difesa_Blocco_Altra(const MatchState& st, int player) {
   const MatchPlayer& p = st.players[player];
-  const int slot = p.slot > 5 ? p.slot - 5 : p.slot;
-  return st.lineup[1 - p.side][slot];
+  return st.lineup[1 - p.side][p.marked_in];
 }
 inline void Senza_Palla_Altra(MatchState& st, int holder) {
   st.gioc_senza = Difesa_Blocco_Altra(st, holder);

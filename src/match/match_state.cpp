@@ -153,6 +153,7 @@ void MatchState::set_managed(int side, bool engine) {
 void MatchState::seat(int idx, int slot) {
   MatchPlayer& p = players[idx];
   p.slot = slot;
+  p.marked_in = slot > 5 ? slot - 5 : slot;
   p.cond_row = row_index(p) + (slot <= 5 ? 0 : SlotRows::kRows);
 }
 

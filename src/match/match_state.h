@@ -83,6 +83,7 @@ struct alignas(64) MatchPlayer {
   int side = kHome;  // the line-up he was called up in
   int slot = 0;      // his slot 1..10 in that line-up now
   int cond_row = 0;  // where his condition stands in SlotRows::cond (MatchState::seat)
+  int marked_in = 0;  // the opponents' slot of his marker: his own, a reserve's the one it backs up
 
   // Read once at the start of the match.
   double ruolo = 0, ovr = 0, peso = 0;
