@@ -31,8 +31,8 @@ void lose_ball(Game& g, MatchState& st, int holder, int marker, bool stolen, int
 }
 
 // The holder's and his marker's role fit, then their fitness, scale the four sums; then the duel.
-[[gnu::always_inline]] inline DuelOutcome fit_duel(Game& g, MatchState& st, int hi, int mi, double a1, double a2, double b1,
-                     double b2) {
+[[gnu::always_inline]] inline DuelOutcome fit_duel(Game& g, MatchState& st, int hi, int mi,
+                                                   double a1, double a2, double b1, double b2) {
   const double fa = Controllo_Fuoriruolo(g, st, hi);
   const double fb = Controllo_Fuoriruolo(g, st, mi);
   const double hc = st.cond(hi);

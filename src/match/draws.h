@@ -62,7 +62,7 @@ inline double rr(Game& g, double n) {
 // number without its round trip through a double.
 template <int N>
 inline int rr_index(Game& g) {
-  static_assert(N >= 0, "a draw of a size below 2^31");
+  static_assert(N >= 0, "a draw of a size in [0, 2^31)");
   return static_cast<int>(rounded_of_twice(twice_draw(g, N)));
 }
 

@@ -16,7 +16,7 @@ int rebound_slot(Game& g) { return kReboundSlot[rr_index<19>(g) + 1]; }
 
 // Box-out + jumping + body + positioning of one rebounder.
 [[gnu::always_inline]] inline double rebound_total(const Game& g, MatchState& st, int idx,
-                                                  double positioning) {
+                                                   double positioning) {
   const MatchPlayer& p = st.players[idx];
   double box = p.tagliafuori;
   if (p.ab == 1) box = round_nonneg(box * 1.195);

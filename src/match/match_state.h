@@ -80,9 +80,9 @@ constexpr int kLateTick = 560;  // the closer's factors count once more ticks th
 // the engine finds a player by his index at every step.
 struct alignas(64) MatchPlayer {
   double id = kNoPlayer;
-  int side = kHome;  // the line-up he was called up in
-  int slot = 0;      // his slot 1..10 in that line-up now
-  int cond_row = 0;  // where his condition stands in SlotRows::cond (MatchState::seat)
+  int side = kHome;   // the line-up he was called up in
+  int slot = 0;       // his slot 1..10 in that line-up now
+  int cond_row = 0;   // where his condition stands in SlotRows::cond (MatchState::seat)
   int marked_in = 0;  // the opponents' slot of his marker: his own, a reserve's the one it backs up
 
   // Read once at the start of the match.

@@ -34,8 +34,8 @@ inline uint64_t temper(uint64_t y) {
 // (y >> 12) * 2^-52; the 53rd bit then adds 2^-53 or nothing, and the sum of the two has 53
 // significant bits at most, so it too is exact.
 inline double unit_of(uint64_t y) {
-  constexpr uint64_t kOne = 0x3FF0000000000000ull;       // 1.0
-  constexpr uint64_t kLastBit = 0x3CA0000000000000ull;   // 2^-53
+  constexpr uint64_t kOne = 0x3FF0000000000000ull;      // 1.0
+  constexpr uint64_t kLastBit = 0x3CA0000000000000ull;  // 2^-53
   constexpr uint64_t kBit11 = uint64_t{1} << 11;
   const double high = double_of_bits(kOne | (y >> 12)) - 1.0;
   const double low = double_of_bits((y & kBit11) == kBit11 ? kLastBit : 0);

@@ -32,9 +32,9 @@ TEST(SafeConversion, TheRoundedDrawIsTheRoundingOfTheDraw) {
   Random same;
   g.rng.seed(11);
   same.seed(11);
-  for (double n : {0.0, -0.0, 0.5, 1.0, 3.0, 17.0, 60.0, 102.0, 0x1p61 - 4096, 0x1p61, 1e300, -3.0,
-                   -1e300, std::numeric_limits<double>::infinity(),
-                   std::numeric_limits<double>::quiet_NaN()}) {
+  for (double n :
+       {0.0, -0.0, 0.5, 1.0, 3.0, 17.0, 60.0, 102.0, 0x1p61 - 4096, 0x1p61, 1e300, -3.0, -1e300,
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     for (int i = 0; i < 2000; ++i) {
       const double want = round_nonneg(same.random(n));
       ASSERT_EQ(rr(g, n), want) << n;
