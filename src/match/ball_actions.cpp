@@ -12,8 +12,6 @@ bool pressing(const Game& g, const MatchState& st, const MatchPlayer& marker) {
   return st.istruzione2 != 0 && st.club(marker.side) == g.db.squadra_id;
 }
 
-double body(const MatchPlayer& p) { return p.altezza / 2.5 / 3 + p.peso / 1.5 / 2; }
-
 void turnover(MatchState& st, int holder, int thief) {
   st.players[holder].stats[kStatTurnovers] += 1;
   st.players[thief].stats[kStatSteals] += 1;
@@ -33,8 +31,8 @@ void lose_ball(Game& g, MatchState& st, int holder, int marker, bool stolen, int
 }
 
 // The holder's and his marker's role fit, then their fitness, scale the four sums; then the duel.
-DuelOutcome fit_duel(Game& g, MatchState& st, int hi, int mi, double a1, double a2, double b1,
-                     double b2) {
+[[gnu::always_inline]] inline DuelOutcome fit_duel(Game& g, MatchState& st, int hi, int mi,
+                                                   double a1, double a2, double b1, double b2) {
   const double fa = Controllo_Fuoriruolo(g, st, hi);
   const double fb = Controllo_Fuoriruolo(g, st, mi);
   const double hc = st.cond(hi);
@@ -194,8 +192,8 @@ void Post_Basso_Altra(Game& g, MatchState& st) {
   if (st.anchor[m.side]) b1 = round_nonneg(b1 * 1.05);
   if (closer_now(st, m)) b1 = round_nonneg(b1 * 1.3);
   // Size is size: no factor of any kind touches the bodies.
-  const double a2 = body(h);
-  const double b2 = body(m);
+  const double a2 = h.post_body;
+  const double b2 = m.post_body;
   st.palla = h.side + 1;
 
   a1 *= Controllo_Fuoriruolo(g, st, hi);

@@ -1,6 +1,7 @@
 #include "match/call_ups.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/rounding.h"
@@ -22,7 +23,7 @@ struct Ranked {
 
 // The working ranking, positions 1..n (index 0 unused).
 struct Ranking {
-  std::vector<Ranked> pos;
+  std::vector<Ranked>& pos;
   int n = 0;
 
   int role(int k) const { return k >= 1 && k <= n ? pos[k].role : 0; }
@@ -66,9 +67,7 @@ void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
   for (int s = 1; s <= 10; ++s) db.grid_lineup.set(kSlots[s], club, kNoPlayer);
 
   // 2. Rank by score, high to low; on equal scores the higher id (met later) goes above.
-  Ranking r;
-  r.pos.swap(ranked);
-  r.n = static_cast<int>(r.pos.size()) - 1;
+  Ranking r{ranked, static_cast<int>(ranked.size()) - 1};
   // An insertion, as the ranking is built: a handful of players, and no buffer to allocate.
   for (int k = 2; k <= r.n; ++k) {
     const Ranked x = r.pos[k];
@@ -159,12 +158,19 @@ bool is_club(const Db& db, int club) {
   return club >= 0 && club < count_of(db.tot_team) && club < db.grid_lineup.height();
 }
 
+// The rankings of the two clubs of a call-up, kept from one call-up to the next so that a
+// call-up allocates nothing once they have grown to a roster; each starts with position 0.
+std::array<std::vector<Ranked>, 2>& fresh_rankings() {
+  thread_local std::array<std::vector<Ranked>, 2> rankings;
+  for (std::vector<Ranked>& r : rankings) r.assign(1, Ranked{});
+  return rankings;
+}
+
 }  // namespace
 
 void Auto_Convocazioni(Game& g, int club) {
   if (!is_club(g.db, club)) return;  // no club (999) has no line-up to fill
-  std::vector<Ranked> ranked(1), none;
-  ranked.reserve(32);
+  auto& [ranked, none] = fresh_rankings();
   gather(g.db, club, club, ranked, none);
   call_up(g, club, ranked);
 }
@@ -173,9 +179,7 @@ void Convoca_Entrambe(Game& g, int home, int away) {
   if (!is_club(g.db, home) || !is_club(g.db, away)) return;
   // Neither call-up reads what the other writes (only its own players' rows), so both
   // rankings are made first.
-  std::vector<Ranked> a(1), b(1);
-  a.reserve(32);
-  b.reserve(32);
+  auto& [a, b] = fresh_rankings();
   gather(g.db, home, away, a, b);
   call_up(g, home, a);
   call_up(g, away, b);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/game.h"
+#include "platform/bits.h"
 #include "platform/rounding.h"
 
 namespace tarvolin {
@@ -35,17 +36,34 @@ inline double round_signed(double x) {
   return r + static_cast<double>(x - r >= 0.5);
 }
 
+// Twice a draw of n in [0, 2^61), cut: a whole number in [0, 2^62), which a bare cast holds.
+// The unit times 2n is the draw doubled to the last bit (doubling commutes with rounding), one
+// addition fewer, and for a constant n, 2n is a constant.
+inline int64_t twice_draw(Game& g, double n) {
+  return static_cast<int64_t>(g.rng.next_unit() * (n + n));
+}
+// The rounded value from twice_draw: cut(2x) - cut(x) with cut(x) = cut(2x) / 2 (see
+// round_nonneg), which for a value never negative is half of cut(2x) + 1, cut.
+inline int64_t rounded_of_twice(int64_t twice) { return (twice + 1) >> 1; }
+
 // A rounded draw of n: Random::random_round(n), drawn from the same generator. For n in
-// [0, 2^61), which is every draw the engine makes but one of a damaged slider, twice the draw
-// is a whole number in [0, 2^62): a bare cast holds it and a shift halves it, with no range
-// check. Most draws are of a constant, for which the test of n goes at compile time.
+// [0, 2^61), which is every draw the engine makes but one of a damaged slider, it is worked out
+// in whole numbers with no range check. Most draws are of a constant, for which the test of n
+// goes at compile time.
 inline double rr(Game& g, double n) {
-  const double x = g.rng.random(n);
-  if ((n >= 0) & (n < 0x1p61)) [[likely]] {
-    const int64_t twice = static_cast<int64_t>(x + x);
-    return static_cast<double>(twice - (twice >> 1));
-  }
-  return round_nonneg(x);
+  // n in [0, 2^61) in one comparison of its bits: a non-negative double orders as its bits do,
+  // a negative one (and -0, whose draws are 0 either way) has the sign bit.
+  if (bits_of(n) < bits_of(0x1p61)) [[likely]]
+    return static_cast<double>(rounded_of_twice(twice_draw(g, n)));
+  return round_nonneg(g.rng.random(n));
+}
+
+// to_int(rr(g, N)) for a constant N, as the draws that pick a slot or a play use it: the whole
+// number without its round trip through a double.
+template <int N>
+inline int rr_index(Game& g) {
+  static_assert(N >= 0, "a draw of a size in [0, 2^31)");
+  return static_cast<int>(rounded_of_twice(twice_draw(g, N)));
 }
 
 // A uniform draw in [0, n).

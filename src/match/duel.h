@@ -2,6 +2,8 @@
 // the duel frame that turns four terms into a made or failed action.
 #pragma once
 
+#include <array>
+
 #include "core/game.h"
 #include "match/commentary.h"
 #include "match/draws.h"
@@ -44,7 +46,7 @@ inline double Controllo_Fuoriruolo(const Game& g, const MatchState& st, int play
 
 // Carrier of a new possession: a slot 1..5 of the side, the middle three twice as likely.
 inline void Palla_Giocatore_Altra(Game& g, MatchState& st, int side) {
-  const int slot = to_int(rr(g, 4)) + 1;
+  const int slot = rr_index<4>(g) + 1;
   st.gioc_poss = st.lineup[side][slot];
   st.palla = side + 1;
 }
@@ -52,17 +54,35 @@ inline void Palla_Giocatore_Altra(Game& g, MatchState& st, int side) {
 // backs up.
 inline int Difesa_Blocco_Altra(const MatchState& st, int player) {
   const MatchPlayer& p = st.players[player];
-  const int slot = p.slot > 5 ? p.slot - 5 : p.slot;
-  return st.lineup[1 - p.side][slot];
+  return st.lineup[1 - p.side][p.marked_in];
 }
 inline void Senza_Palla_Altra(MatchState& st, int holder) {
   st.gioc_senza = Difesa_Blocco_Altra(st, holder);
 }
+// A teammate of `player` in slots 1..5 other than him: 1..20 drawn with the two ends half as
+// likely, four values to a slot, and drawn again on his own slot. Inline, as the pass and the
+// screen of every possession make it.
+inline int other_teammate(Game& g, const MatchState& st, int player) {
+  const std::array<int, 11>& line = st.lineup[st.players[player].side];
+  int mate;
+  do {
+    const int v = rr_index<19>(g) + 1;
+    mate = line[(v + 3) / 4];
+  } while (mate == player);
+  return mate;
+}
+// Live only: the preferred scorer takes a quarter of the passes of the others.
+int favour_preferred_scorer(Game& g, const MatchState& st, int passer, int receiver);
 // The receiver of a completed pass, never the passer; live, the preferred scorer gets a
 // quarter of the passes of the others.
-void A_Chi_Passo_Altra(Game& g, MatchState& st, int passer);
+inline void A_Chi_Passo_Altra(Game& g, MatchState& st, int passer) {
+  const int receiver = other_teammate(g, st, passer);
+  st.gioc_poss = st.live ? favour_preferred_scorer(g, st, passer, receiver) : receiver;
+}
 // The screener: a teammate in slots 1..5 other than the handler.
-int Chi_Blocca_Altra(Game& g, MatchState& st, int handler);
+inline int Chi_Blocca_Altra(Game& g, MatchState& st, int handler) {
+  return other_teammate(g, st, handler);
+}
 
 // The closer's late factors count from the 562nd tick on.
 inline bool is_late(const MatchState& st) { return st.minuti_rimanenti > kLateTick; }

@@ -12,16 +12,17 @@ namespace {
 // 3..5 slot 2, 6..9 slot 3, 10..14 slot 4, 15..20 slot 5. A table, as the draw is a coin
 // no branch could guess.
 constexpr int kReboundSlot[21] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
-int rebound_slot(Game& g) { return kReboundSlot[to_int(rr(g, 19)) + 1]; }
+int rebound_slot(Game& g) { return kReboundSlot[rr_index<19>(g) + 1]; }
 
 // Box-out + jumping + body + positioning of one rebounder.
-double rebound_total(const Game& g, MatchState& st, int idx, double positioning) {
+[[gnu::always_inline]] inline double rebound_total(const Game& g, MatchState& st, int idx,
+                                                   double positioning) {
   const MatchPlayer& p = st.players[idx];
   double box = p.tagliafuori;
   if (p.ab == 1) box = round_nonneg(box * 1.195);
   double jump = p.elevazione;
   if (closer_now(st, p)) jump = round_nonneg(jump * 1.4);
-  const double body = p.altezza / 15 + p.peso / 15;
+  const double body = p.rebound_body;
   if (st.istruzione1 != 0 && st.club(p.side) == g.db.squadra_id) {
     box = round_nonneg(box * 1.1);
     jump = round_nonneg(jump * 1.1);

@@ -28,7 +28,7 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   p.id = id;
   p.ruolo = num(PlayerCol::ruolo);
   p.ovr = num(PlayerCol::ovr);
-  p.altezza = num(PlayerCol::altezza);
+  const double altezza = num(PlayerCol::altezza);
   p.peso = num(PlayerCol::peso);
   p.tirolibero = num(PlayerCol::tirolibero);
   p.tiroinside = num(PlayerCol::tiroinside);
@@ -37,13 +37,15 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   p.palleggio = num(PlayerCol::palleggio);
   p.passaggio = num(PlayerCol::passaggio);
   p.difesa = num(PlayerCol::difesa);
-  p.stoppata = num(PlayerCol::stoppata);
   p.velocita = num(PlayerCol::velocita);
   p.elevazione = num(PlayerCol::elevazione);
   p.tagliafuori = num(PlayerCol::tagliafuori);
   p.intelligenza = num(PlayerCol::intelligenza);
   p.visione = num(PlayerCol::visione);
   p.intuito = num(PlayerCol::intuito);
+  p.reach = num(PlayerCol::stoppata) / 2 + p.elevazione / 4 + altezza / 32;
+  p.post_body = altezza / 2.5 / 3 + p.peso / 1.5 / 2;
+  p.rebound_body = altezza / 15 + p.peso / 15;
   p.ab = to_int(num(PlayerCol::ab));
   p.resistenza = num(PlayerCol::resistenza);
   p.inj = num(PlayerCol::inj);
@@ -151,6 +153,7 @@ void MatchState::set_managed(int side, bool engine) {
 void MatchState::seat(int idx, int slot) {
   MatchPlayer& p = players[idx];
   p.slot = slot;
+  p.marked_in = slot > 5 ? slot - 5 : slot;
   p.cond_row = row_index(p) + (slot <= 5 ? 0 : SlotRows::kRows);
 }
 

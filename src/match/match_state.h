@@ -80,16 +80,21 @@ constexpr int kLateTick = 560;  // the closer's factors count once more ticks th
 // the engine finds a player by his index at every step.
 struct alignas(64) MatchPlayer {
   double id = kNoPlayer;
-  int side = kHome;  // the line-up he was called up in
-  int slot = 0;      // his slot 1..10 in that line-up now
-  int cond_row = 0;  // where his condition stands in SlotRows::cond (MatchState::seat)
+  int side = kHome;   // the line-up he was called up in
+  int slot = 0;       // his slot 1..10 in that line-up now
+  int cond_row = 0;   // where his condition stands in SlotRows::cond (MatchState::seat)
+  int marked_in = 0;  // the opponents' slot of his marker: his own, a reserve's the one it backs up
 
   // Read once at the start of the match.
-  double ruolo = 0, ovr = 0, altezza = 0, peso = 0;
+  double ruolo = 0, ovr = 0, peso = 0;
   double tirolibero = 0, tiroinside = 0, tirooutside = 0, tiro3 = 0, palleggio = 0, passaggio = 0,
-         difesa = 0, stoppata = 0, velocita = 0, elevazione = 0, tagliafuori = 0, intelligenza = 0,
-         visione = 0, intuito = 0;
+         difesa = 0, velocita = 0, elevazione = 0, tagliafuori = 0, intelligenza = 0, visione = 0,
+         intuito = 0;
   int ab = 0;
+  // The sums of his height, weight and blocking that no factor touches, worked out once in the
+  // order the actions add them (their divisions are slow and the same all match): the block's
+  // reach of a shot, the body in a post-up and the body in a rebound.
+  double reach = 0, post_body = 0, rebound_body = 0;
 
   // Worked out once from the skills above: the loss per tick on court without the user's
   // instructions, the gain per tick on the bench, and for each starting slot 1..5 the fit the

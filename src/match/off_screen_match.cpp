@@ -32,19 +32,23 @@ void write_panel(Game& g, const MatchState& st) {
   }
   const bool overtime = db.grid_match.num(MatchCol::overtime, st.match_curr) == 1;
   const char* mark = !overtime ? " " : db.language == 0 ? "OT" : "dts";
-  db.risultati2 = std::string(competition_name(db.champ_from_match(st.match_curr), db.language)) +
-                  "#########" + mark;
-  // Built in locals, bit by bit: assigning a literal into the field trips a false warning.
-  std::string n1(1, '#');
+  // Written into the texts already there, bit by bit: they keep their room from one result to
+  // the next (and assigning a literal into a field trips a false warning).
+  std::string& head = db.risultati2;
+  head.clear();
+  head += competition_name(db.champ_from_match(st.match_curr), db.language);
+  head += "#########";
+  head += mark;
+  std::string& n1 = db.risultati_n1;
+  n1.assign(1, '#');
   n1 += db.name_from_team(st.id_c);
   n1 += '#';
   n1 += number_text(st.pti_casa);
-  std::string n2(6, '#');
+  std::string& n2 = db.risultati_n2;
+  n2.assign(6, '#');
   n2 += db.name_from_team(st.id_o);
   n2 += '#';
   n2 += number_text(st.pti_ospiti);
-  db.risultati_n1 = std::move(n1);
-  db.risultati_n2 = std::move(n2);
   db.risultati_c1 = st.id_c;
   db.risultati_c2 = st.id_o;
 }

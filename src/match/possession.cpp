@@ -52,7 +52,7 @@ void begin_action(MatchState& st, bool clears_passer) {
 [[gnu::noinline]] void play_choice(Game& g, MatchState& st) {
   st.gioc_pass = kNobody;
   comment(g, st, kBallBroughtUp, st.gioc_poss);
-  int play = kPlaysKeeping[to_int(rr(g, 17))];
+  int play = kPlaysKeeping[rr_index<17>(g)];
   // The play-type slider may turn a post play into a pick play, or the other way round.
   const double k = st.istruzione4;
   const bool post = play == 23 || play == 25 || play == 27;
@@ -70,7 +70,7 @@ void begin_action(MatchState& st, bool clears_passer) {
   Palla_Giocatore_Altra(g, st, st.side_of_palla());
   Senza_Palla_Altra(st, st.gioc_poss);
   comment(g, st, kBallBroughtUp, st.gioc_poss);
-  st.situazione = kPlaysNew[to_int(rr(g, 15))];
+  st.situazione = kPlaysNew[rr_index<15>(g)];
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void Tiro_Altra(Game& g, MatchState& st) {
   const int cls = st.distanza;
   st.palla = shooter.side + 1;
 
-  double block = marker.stoppata / 2 + marker.elevazione / 4 + marker.altezza / 32;
+  double block = marker.reach;
   if (st.anchor[marker.side]) block = round_nonneg(block * 1.05);
   if (closer_now(st, marker)) block = round_nonneg(block * 1.4);
 

@@ -29,14 +29,17 @@ inline uint64_t temper(uint64_t y) {
   return y;
 }
 
-// (y >> 11) * 2^-53, exactly: the 53 bits go in as two halves, each made a double by placing
-// it under the exponent of 2^52, so the loop needs no 64-bit integer conversion.
+// (y >> 11) * 2^-53, exactly, in whole-number and floating steps that vectorise: the top 52
+// bits placed under the exponent of 1 make 1 + (y >> 12) * 2^-52, and less 1 they are exactly
+// (y >> 12) * 2^-52; the 53rd bit then adds 2^-53 or nothing, and the sum of the two has 53
+// significant bits at most, so it too is exact.
 inline double unit_of(uint64_t y) {
-  const uint64_t x = y >> 11;
-  const uint64_t magic = 0x4330000000000000ull;  // 2^52
-  const double hi = double_of_bits(magic | (x >> 26)) - 0x1.0p52;
-  const double lo = double_of_bits(magic | (x & ((uint64_t{1} << 26) - 1))) - 0x1.0p52;
-  return (hi * 0x1.0p26 + lo) * 0x1.0p-53;
+  constexpr uint64_t kOne = 0x3FF0000000000000ull;      // 1.0
+  constexpr uint64_t kLastBit = 0x3CA0000000000000ull;  // 2^-53
+  constexpr uint64_t kBit11 = uint64_t{1} << 11;
+  const double high = double_of_bits(kOne | (y >> 12)) - 1.0;
+  const double low = double_of_bits((y & kBit11) == kBit11 ? kLastBit : 0);
+  return high + low;
 }
 
 }  // namespace
@@ -49,12 +52,18 @@ void Mt19937_64::seed(uint64_t s) {
 
 TARVOLIN_WIDE_LOOP void Mt19937_64::next_block(double* units) {
   uint64_t* mt = mt_.data();
-  // The three stretches of the regeneration, so each loop reads only words it may.
-  for (int i = 0; i < kStateSize - kShift; ++i) mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift]);
-  for (int i = kStateSize - kShift; i < kStateSize - 1; ++i)
+  // The three stretches of the regeneration, so each loop reads only words it may; each new
+  // word is tempered into its unit as it is made, while it is still in a register.
+  for (int i = 0; i < kStateSize - kShift; ++i) {
+    mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift]);
+    units[i] = unit_of(temper(mt[i]));
+  }
+  for (int i = kStateSize - kShift; i < kStateSize - 1; ++i) {
     mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift - kStateSize]);
+    units[i] = unit_of(temper(mt[i]));
+  }
   mt[kStateSize - 1] = twist(mt[kStateSize - 1], mt[0], mt[kShift - 1]);
-  for (int i = 0; i < kStateSize; ++i) units[i] = unit_of(temper(mt[i]));
+  units[kStateSize - 1] = unit_of(temper(mt[kStateSize - 1]));
 }
 
 void Random::reseed_from_clock() {

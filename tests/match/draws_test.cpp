@@ -32,13 +32,30 @@ TEST(SafeConversion, TheRoundedDrawIsTheRoundingOfTheDraw) {
   Random same;
   g.rng.seed(11);
   same.seed(11);
-  for (double n : {0.0, 1.0, 3.0, 17.0, 60.0, 102.0, 0x1p61 - 4096, 0x1p61, 1e300, -3.0, -1e300,
-                   std::numeric_limits<double>::quiet_NaN()}) {
+  for (double n :
+       {0.0, -0.0, 0.5, 1.0, 3.0, 17.0, 60.0, 102.0, 0x1p61 - 4096, 0x1p61, 1e300, -3.0, -1e300,
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     for (int i = 0; i < 2000; ++i) {
       const double want = round_nonneg(same.random(n));
       ASSERT_EQ(rr(g, n), want) << n;
     }
   }
+  EXPECT_EQ(g.rng.next_unit(), same.next_unit());
+}
+
+// The draws that pick a slot or a play keep the whole number: the same as the rounded draw's.
+TEST(SafeConversion, TheWholeRoundedDrawIsTheRoundedDraw) {
+  Game g;
+  Random same;
+  g.rng.seed(5);
+  same.seed(5);
+  const auto check = [&](auto draw, double n) {
+    for (int i = 0; i < 4000; ++i) ASSERT_EQ(draw(), to_int(round_nonneg(same.random(n)))) << n;
+  };
+  check([&] { return rr_index<4>(g); }, 4);
+  check([&] { return rr_index<15>(g); }, 15);
+  check([&] { return rr_index<17>(g); }, 17);
+  check([&] { return rr_index<19>(g); }, 19);
   EXPECT_EQ(g.rng.next_unit(), same.next_unit());
 }
 
