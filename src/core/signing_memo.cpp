@@ -96,4 +96,21 @@ void SigningMemo::found_nobody(int club, const Question& q, std::vector<int> pas
   mine.push_back({q, std::move(passed), changes_before_ + changed_.size()});
 }
 
+const std::vector<int>* SigningMemo::unchanged(int club, const Rule& r, uint64_t basis) const {
+  if (club < 0 || club >= static_cast<int>(fruitless_.size())) return nullptr;
+  for (const Fruitless& f : fruitless_[club])
+    if (f.rule == r) return f.basis == basis ? &f.passed : nullptr;
+  return nullptr;
+}
+
+void SigningMemo::nobody_fit(int club, const Rule& r, uint64_t basis, std::span<const int> passed) {
+  if (club < 0) return;
+  if (club >= static_cast<int>(fruitless_.size())) fruitless_.resize(club + 1);
+  std::vector<Fruitless>& mine = fruitless_[club];
+  auto f = std::find_if(mine.begin(), mine.end(), [&r](const Fruitless& x) { return x.rule == r; });
+  if (f == mine.end()) f = mine.insert(mine.end(), {r, basis, {}});
+  f->basis = basis;
+  f->passed.assign(passed.begin(), passed.end());
+}
+
 }  // namespace tarvolin
