@@ -255,9 +255,8 @@ struct PassDay {
   const NumberColumn team, born, stip, inj, condition, days_left, lender;
 };
 
-// One player's day. [[gnu::noinline]]: the pass's loop keeps its registers for the free agents
-// who take only their draws.
-[[gnu::noinline]] void visit(PassDay& d, int id) {
+// One player's day. Inline: most rows of a new career are visited whole.
+[[gnu::always_inline]] inline void visit(PassDay& d, int id) {
   Game& g = d.g;
   Db& db = g.db;
   // His club and age as the visit begins: every step below goes by them.
