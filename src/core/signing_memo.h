@@ -120,17 +120,27 @@ class SigningMemo {
   struct Search {
     Question question;
     std::vector<int> passed;
-    uint64_t seen;  // the changes of free agents it has taken in (see changed_)
+    uint64_t seen;  // the changes of its role's free agents it has taken in (see changed_)
   };
   // A few questions per club: its fillers and its ordinary signings.
   static constexpr size_t kPerClub = 8;
-  // The last changes of free agents always kept for the remembered searches (up to twice as
-  // many are); a search that fell further behind is forgotten.
+  // The last changes of a role's free agents always kept for the remembered searches (up to
+  // twice as many are); a search that fell further behind is forgotten.
   static constexpr size_t kChangesKept = 4096;
+  // The ids of a role's free agents filed again, in order, who had or have the role;
+  // `before` changes came before ids[0].
+  struct Changes {
+    std::vector<int> ids;
+    uint64_t before = 0;
+    uint64_t count() const { return before + ids.size(); }
+    void add(int id);
+    void forget();  // all of them: every search is forgotten too
+  };
 
   static Filed read(const Grid<PlayerCol>& t, int id);
   void rebuild(const Grid<PlayerCol>& t, int players);
   void update(const Grid<PlayerCol>& t, int id);
+  Changes& changes_of(int role);
 
   struct Fruitless {
     Rule rule;
@@ -147,9 +157,8 @@ class SigningMemo {
   Tables tables_{};
   Basis basis_{};
   uint64_t basis_number_ = 1;  // 0 is no basis
-  // The ids of the free agents filed again, in order; changes_before_ came before changed_[0].
-  std::vector<int> changed_;
-  uint64_t changes_before_ = 0;
+  // By role: a search walks only the changes of its own role.
+  std::array<Changes, 6> changed_;
 };
 
 }  // namespace tarvolin
