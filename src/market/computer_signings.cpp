@@ -145,9 +145,8 @@ double sign_first(Game& g, int club, const SigningRule& r) {
   if (const std::vector<int>* passed = memo.unchanged(club, rule, basis))
     if (first_fit(db, *passed) == kNoPlayer) return kNoPlayer;
   const SigningTerms t = terms_of(g, club, r.share);
-  const SigningMemo::Question question = {
-      t.role,         t.room, t.lm, r.floor_base + 2.2 * t.cat, 5 * t.cat + r.stamina_extra,
-      r.ask_near_room};
+  const SigningMemo::Question question = {t.role, t.room, t.lm, r.floor_base + 2.2 * t.cat,
+                                          5 * t.cat + r.stamina_extra, r.ask_near_room};
   memo.refresh(db.grid_player, count_of(db.tot_player));
   int chosen = kNoPlayer;
   if (const std::vector<int>* passed = memo.remembered(club, question, passes)) {
