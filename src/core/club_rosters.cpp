@@ -40,6 +40,14 @@ ClubRosters::Count ClubRosters::count(const Grid<PlayerCol>& t, int players, int
   return counts_[club];
 }
 
+std::vector<ClubRosters::Count> ClubRosters::counts(const Grid<PlayerCol>& t, int players,
+                                                    int clubs) {
+  follow(t, players);
+  std::vector<Count> out(static_cast<size_t>(std::max(clubs, 0)));
+  std::copy_n(counts_.begin(), std::min(out.size(), counts_.size()), out.begin());
+  return out;
+}
+
 void ClubRosters::follow(const Grid<PlayerCol>& t, int players) {
   follower_.follow(
       t, players, [&](int n) { rebuild(t, n); }, [&](int id) { update(t, id); },

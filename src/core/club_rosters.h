@@ -33,6 +33,8 @@ class ClubRosters {
   std::span<const int> of(const Grid<PlayerCol>& players_table, int players, int club);
   // The club's count over the same rows.
   Count count(const Grid<PlayerCol>& players_table, int players, int club);
+  // The counts of clubs 0..clubs-1 as they stand now, for a pass over every club.
+  std::vector<Count> counts(const Grid<PlayerCol>& players_table, int players, int clubs);
 
   // A cache of what the tables say: two states with the same tables are the same state.
   bool operator==(const ClubRosters&) const { return true; }

@@ -27,8 +27,7 @@ void SigningMemo::refresh(const Grid<PlayerCol>& t, int players) {
 void SigningMemo::rebuild(const Grid<PlayerCol>& t, int players) {
   for (std::vector<Agent>& agents : by_role_) agents.clear();
   for (std::vector<Search>& searches : by_club_) searches.clear();
-  changes_before_ += changed_.size();
-  changed_.clear();
+  for (Changes& changes : changed_) changes.forget();
   filed_.resize(players);
   for (int id = 0; id < players; ++id) {
     filed_[id] = read(t, id);
@@ -55,12 +54,27 @@ void SigningMemo::update(const Grid<PlayerCol>& t, int id) {
     if (was.role) by_role_[was.role].erase(place(was.role));
     if (now.role) by_role_[now.role].insert(place(now.role), now.agent);
   }
+  // Into the changes of the role he had and of the one he has: a search of either may change.
+  if (was.role) changed_[was.role].add(id);
+  if (now.role && now.role != was.role) changed_[now.role].add(id);
   was = now;
-  if (changed_.size() == 2 * kChangesKept) {
-    changed_.erase(changed_.begin(), changed_.begin() + kChangesKept);
-    changes_before_ += kChangesKept;
+}
+
+void SigningMemo::Changes::add(int id) {
+  if (ids.size() == 2 * kChangesKept) {
+    ids.erase(ids.begin(), ids.begin() + kChangesKept);
+    before += kChangesKept;
   }
-  changed_.push_back(id);
+  ids.push_back(id);
+}
+
+void SigningMemo::Changes::forget() {
+  before += ids.size();
+  ids.clear();
+}
+
+SigningMemo::Changes& SigningMemo::changes_of(int role) {
+  return changed_[role >= 1 && role <= 5 ? role : 0];  // [0] stays empty
 }
 
 std::span<const SigningMemo::Agent> SigningMemo::agents(int role) const {
@@ -73,16 +87,18 @@ const std::vector<int>* SigningMemo::remembered(int club, const Question& q, Tes
   std::vector<Search>& mine = by_club_[club];
   for (auto s = mine.begin(); s != mine.end(); ++s) {
     if (!(s->question == q)) continue;
-    if (s->seen < changes_before_) {
+    const Changes& changes = changes_of(q.role);
+    if (s->seen < changes.before) {
       mine.erase(s);  // too far behind to be brought up to date
       return nullptr;
     }
-    // Each free agent changed since: in the search as he passes it now, or out.
-    for (size_t k = s->seen - changes_before_; k < changed_.size(); ++k) {
-      const Filed& f = filed_[changed_[k]];
-      keep_in_order(s->passed, changed_[k], f.role == q.role && passes(q, f.agent));
+    // Each free agent of the role changed since: in the search as he passes it now, or out.
+    for (size_t k = s->seen - changes.before; k < changes.ids.size(); ++k) {
+      const int id = changes.ids[k];
+      const Filed& f = filed_[id];
+      keep_in_order(s->passed, id, f.role == q.role && passes(q, f.agent));
     }
-    s->seen = changes_before_ + changed_.size();
+    s->seen = changes.count();
     return &s->passed;
   }
   return nullptr;
@@ -93,7 +109,24 @@ void SigningMemo::found_nobody(int club, const Question& q, std::vector<int> pas
   if (club >= static_cast<int>(by_club_.size())) by_club_.resize(club + 1);
   std::vector<Search>& mine = by_club_[club];
   if (mine.size() >= kPerClub) mine.erase(mine.begin());
-  mine.push_back({q, std::move(passed), changes_before_ + changed_.size()});
+  mine.push_back({q, std::move(passed), changes_of(q.role).count()});
+}
+
+const std::vector<int>* SigningMemo::unchanged(int club, const Rule& r, uint64_t basis) const {
+  if (club < 0 || club >= static_cast<int>(fruitless_.size())) return nullptr;
+  for (const Fruitless& f : fruitless_[club])
+    if (f.rule == r) return f.basis == basis ? &f.passed : nullptr;
+  return nullptr;
+}
+
+void SigningMemo::nobody_fit(int club, const Rule& r, uint64_t basis, std::span<const int> passed) {
+  if (club < 0) return;
+  if (club >= static_cast<int>(fruitless_.size())) fruitless_.resize(club + 1);
+  std::vector<Fruitless>& mine = fruitless_[club];
+  auto f = std::find_if(mine.begin(), mine.end(), [&r](const Fruitless& x) { return x.rule == r; });
+  if (f == mine.end()) f = mine.insert(mine.end(), {r, basis, {}});
+  f->basis = basis;
+  f->passed.assign(passed.begin(), passed.end());
 }
 
 }  // namespace tarvolin

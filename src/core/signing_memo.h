@@ -42,6 +42,45 @@ class SigningMemo {
   // The market's test of an agent against a question: every test but his role and fitness.
   using Test = bool (*)(const Question& q, const Agent& a);
 
+  // What a club's question is made from beside its terms: the family member asking.
+  struct Rule {
+    double share, floor_base, stamina_extra;
+    bool ask_near_room;
+    bool operator==(const Rule&) const = default;
+  };
+  // What every club's search is made from but fitness: the stamps of the columns its terms
+  // come from (the caller's), of the free agents' values, and the rows counted. While it stays
+  // the same, a club asks the same question of the same free agents.
+  struct Basis {
+    std::array<Table::Stamp, 5> terms;
+    std::array<Table::Stamp, 6> agents;  // agent_stamps()
+    double players;
+    bool operator==(const Basis&) const = default;
+  };
+  static std::array<Table::Stamp, 6> agent_stamps(const Grid<PlayerCol>& t) {
+    return AgentColumns::stamps(t);
+  }
+  // The tables a basis is read from, each as a whole, and the rows counted.
+  struct Tables {
+    Table::Stamp players, teams, coaches;
+    double counted;
+    bool operator==(const Tables&) const = default;
+  };
+  // The number of the basis now: the same as an earlier number only when the basis is the same.
+  // `read` works the basis out, only when a table has changed at all: the daily tick asks a
+  // search of dozens of clubs between two writes.
+  template <class Read>
+  uint64_t basis_number(const Tables& now, Read&& read) {
+    if (now == tables_) return basis_number_;
+    tables_ = now;
+    const Basis b = read();
+    if (!(b == basis_)) {
+      basis_ = b;
+      ++basis_number_;
+    }
+    return basis_number_;
+  }
+
   // Brings the free agents up to the table's rows 0..players-1.
   void refresh(const Grid<PlayerCol>& t, int players);
   // The free agents of a role 1..5, in id order, as the last refresh read them.
@@ -54,10 +93,21 @@ class SigningMemo {
   // The club's search found nobody fit: `passed` holds who passed every other test, in id order.
   void found_nobody(int club, const Question& q, std::vector<int> passed);
 
+  // The club's last search by the rule, when it found nobody fit and the basis is the same now:
+  // who passed every test but fitness then, in id order (fitness still to be read); else null.
+  // The daily tick asks the same clubs at every call, and from one call to the next nothing a
+  // search reads changes but fitness: this answers before any term is worked out.
+  const std::vector<int>* unchanged(int club, const Rule& r, uint64_t basis) const;
+  // The club's search by the rule, made on that basis, found nobody fit.
+  void nobody_fit(int club, const Rule& r, uint64_t basis, std::span<const int> passed);
+
   // A cache of what the tables say: two states with the same tables are the same state.
   bool operator==(const SigningMemo&) const { return true; }
 
  private:
+  using AgentColumns =
+      PlayerRowsFollower<PlayerCol::team, PlayerCol::ruolo, PlayerCol::impegnato,
+                         PlayerCol::ingaggio_voluto, PlayerCol::ovr, PlayerCol::resistenza>;
   // A row as last filed: role 0 when he is no signable free agent.
   struct Filed {
     int role = 0;
@@ -70,28 +120,45 @@ class SigningMemo {
   struct Search {
     Question question;
     std::vector<int> passed;
-    uint64_t seen;  // the changes of free agents it has taken in (see changed_)
+    uint64_t seen;  // the changes of its role's free agents it has taken in (see changed_)
   };
   // A few questions per club: its fillers and its ordinary signings.
   static constexpr size_t kPerClub = 8;
-  // The last changes of free agents always kept for the remembered searches (up to twice as
-  // many are); a search that fell further behind is forgotten.
+  // The last changes of a role's free agents always kept for the remembered searches (up to
+  // twice as many are); a search that fell further behind is forgotten.
   static constexpr size_t kChangesKept = 4096;
+  // The ids of a role's free agents filed again, in order, who had or have the role;
+  // `before` changes came before ids[0].
+  struct Changes {
+    std::vector<int> ids;
+    uint64_t before = 0;
+    uint64_t count() const { return before + ids.size(); }
+    void add(int id);
+    void forget();  // all of them: every search is forgotten too
+  };
 
   static Filed read(const Grid<PlayerCol>& t, int id);
   void rebuild(const Grid<PlayerCol>& t, int players);
   void update(const Grid<PlayerCol>& t, int id);
+  Changes& changes_of(int role);
+
+  struct Fruitless {
+    Rule rule;
+    uint64_t basis;
+    std::vector<int> passed;
+  };
 
   // The player columns the free agents' values come from.
-  PlayerRowsFollower<PlayerCol::team, PlayerCol::ruolo, PlayerCol::impegnato,
-                     PlayerCol::ingaggio_voluto, PlayerCol::ovr, PlayerCol::resistenza>
-      follower_;
+  AgentColumns follower_;
   std::vector<Filed> filed_;
   std::array<std::vector<Agent>, 6> by_role_;
   std::vector<std::vector<Search>> by_club_;
-  // The ids of the free agents filed again, in order; changes_before_ came before changed_[0].
-  std::vector<int> changed_;
-  uint64_t changes_before_ = 0;
+  std::vector<std::vector<Fruitless>> fruitless_;  // by club, one per rule
+  Tables tables_{};
+  Basis basis_{};
+  uint64_t basis_number_ = 1;  // 0 is no basis
+  // By role: a search walks only the changes of its own role.
+  std::array<Changes, 6> changed_;
 };
 
 }  // namespace tarvolin

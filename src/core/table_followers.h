@@ -59,6 +59,12 @@ class PlayerRowsFollower {
     players_ = players;
   }
 
+  // The stamps of the columns followed: equal to earlier ones only when none of their cells can
+  // have changed since.
+  static std::array<Table::Stamp, sizeof...(Cols)> stamps(const Grid<PlayerCol>& t) {
+    return {t.stamp(Cols)...};
+  }
+
  private:
   static constexpr size_t N = sizeof...(Cols);
   std::array<Table::Mark, N> marks_{};

@@ -142,22 +142,28 @@ void Acquisto_Conveniente_Avv(Game& g, int buyer) {
     return;
   const int role = Ruolo_Vuoto_Avv(g, buyer);
   const double budget = db.budget_from_team(buyer), cat = db.cat_from_team(buyer);
-  int chosen = kNoPlayer;
-  for (int id = 0; id < count_of(db.tot_player); ++id) {
-    const double club = db.team_from_player(id);
-    // No player with an offer of the user pending: the user would be sold a player whom
-    // another club had bought meanwhile.
-    if (db.ruolo_from_player(id) != role || club == buyer || !is_computer_club(db, club) ||
-        db.impegnato_from_player(id) != 0 || db.stato_from_player(id) == 1 ||
-        db.futuro_from_player(id) != kNoClub || db.pres_from_player(id) != kNoClub)
-      continue;
-    const double price = db.prezzo_from_player(id);
-    if (!(price < budget) || price < 0.33 * budget || db.ovr_from_player(id) < 40 + 2.2 * cat ||
-        db.resistenza_from_player(id) <= 5 * cat + 5)
-      continue;
-    chosen = id;
+  // The last player in id order who passes: the highest id among the other computer clubs'
+  // rosters, read club by club instead of every player of the world.
+  int chosen = -1;
+  const int players = count_of(db.tot_player);
+  for (int club = 0; club < count_of(db.tot_team); ++club) {
+    if (club == buyer || !is_computer_club(db, club)) continue;
+    for (int id : db.rosters.of(db.grid_player, players, club)) {
+      if (id < chosen) continue;
+      // No player with an offer of the user pending: the user would be sold a player whom
+      // another club had bought meanwhile.
+      if (db.ruolo_from_player(id) != role || db.impegnato_from_player(id) != 0 ||
+          db.stato_from_player(id) == 1 || db.futuro_from_player(id) != kNoClub ||
+          db.pres_from_player(id) != kNoClub)
+        continue;
+      const double price = db.prezzo_from_player(id);
+      if (!(price < budget) || price < 0.33 * budget || db.ovr_from_player(id) < 40 + 2.2 * cat ||
+          db.resistenza_from_player(id) <= 5 * cat + 5)
+        continue;
+      chosen = id;
+    }
   }
-  if (chosen == kNoPlayer) return;
+  if (chosen < 0) return;
   const double price = db.prezzo_from_player(chosen);
   const double offer = game_round(price * (coin(g) ? 1.01 : 0.9));
   const double cap = db.tetto_from_team(buyer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "core/news.h"
@@ -111,23 +112,47 @@ bool passes(const SigningMemo::Question& q, const SigningMemo::Agent& a) {
   return !(ask > q.room || (q.ask_near_room && ask < 0.75 * q.room));
 }
 
+// The number of what the clubs' searches stand on (see SigningMemo::Basis): the team and coach
+// columns terms_of reads, the free agents' columns (which hold the clubs' roles as well) and the
+// rows counted.
+uint64_t basis_now(Db& db) {
+  const TeamTable& t = db.grid_team;
+  const CoachTable& c = db.grid_coach;
+  const PlayerTable& p = db.grid_player;
+  return db.signing_memo.basis_number({p.stamp(), t.stamp(), c.stamp(), db.tot_player}, [&] {
+    return SigningMemo::Basis{
+        {t.stamp(TeamCol::coach), t.stamp(TeamCol::tetto), t.stamp(TeamCol::stip),
+         t.stamp(TeamCol::cat), c.stamp(CoachCol::mercato)},
+        SigningMemo::agent_stamps(p),
+        db.tot_player};
+  });
+}
+
+// The first of those who passed every test but fitness who is fit now.
+int first_fit(const Db& db, std::span<const int> passed) {
+  for (int id : passed)
+    if (db.inj_from_player(id) == kAvailable) return id;
+  return kNoPlayer;
+}
+
 // The first free agent of the needed role who passes the rule signs for the club.
 double sign_first(Game& g, int club, const SigningRule& r) {
   Db& db = g.db;
   if (!is_computer_club(db, club) || db.numgioc_from_team(club) >= 14) return kNoPlayer;
+  SigningMemo& memo = db.signing_memo;
+  const SigningMemo::Rule rule = {r.share, r.floor_base, r.stamina_extra, r.ask_near_room};
+  const uint64_t basis = basis_now(db);
+  if (const std::vector<int>* passed = memo.unchanged(club, rule, basis))
+    if (first_fit(db, *passed) == kNoPlayer) return kNoPlayer;
   const SigningTerms t = terms_of(g, club, r.share);
   const SigningMemo::Question question = {t.role, t.room, t.lm, r.floor_base + 2.2 * t.cat,
                                           5 * t.cat + r.stamina_extra, r.ask_near_room};
-  SigningMemo& memo = db.signing_memo;
   memo.refresh(db.grid_player, count_of(db.tot_player));
   int chosen = kNoPlayer;
   if (const std::vector<int>* passed = memo.remembered(club, question, passes)) {
     // Everybody who passes but for fitness, as a new search would find them.
-    for (int id : *passed) {
-      if (db.inj_from_player(id) != kAvailable) continue;
-      chosen = id;
-      break;
-    }
+    chosen = first_fit(db, *passed);
+    if (chosen == kNoPlayer) memo.nobody_fit(club, rule, basis, *passed);
   } else {
     std::vector<int> passed_over;
     for (const SigningMemo::Agent& a : memo.agents(t.role)) {
@@ -139,7 +164,10 @@ double sign_first(Game& g, int club, const SigningRule& r) {
       chosen = a.id;
       break;
     }
-    if (chosen == kNoPlayer) memo.found_nobody(club, question, std::move(passed_over));
+    if (chosen == kNoPlayer) {
+      memo.nobody_fit(club, rule, basis, passed_over);
+      memo.found_nobody(club, question, std::move(passed_over));
+    }
   }
   if (chosen == kNoPlayer) return kNoPlayer;
   const double ask = ask_of(db, chosen, t.lm);

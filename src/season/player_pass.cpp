@@ -211,8 +211,8 @@ void injured(Game& g, int id, double club) {
              id, club);
 }
 
-// One chance in 300 a day for an available player.
-void new_injury(Game& g, int id, double club) {
+// One chance in 300 a day for an available player. Inline: every row draws every day.
+[[gnu::always_inline]] inline void new_injury(Game& g, int id, double club) {
   if (g.rng.random_round_between(150, 0, 0) && g.db.inj_from_player(id) == kAvailable)
     injured(g, id, club);
 }
@@ -239,6 +239,55 @@ void suspension_countdown(Game& g, int id, double club) {
 
 int player_rows(const Db& db) { return std::min(count_of(db.tot_player), db.grid_player.height()); }
 
+// What every visit of the daily player pass reads: the columns as arrays, the rows and the year
+// read once (no step of the pass adds or removes a player, or turns the year), and the bills.
+struct PassDay {
+  Game& g;
+  const double year;
+  const bool day_29;
+  const int clubs;
+  // One sum a club and one more at the end for what no club's bill takes (free agents, ids of
+  // no club), so every row adds without a branch: whether a row is a free agent is a coin flip
+  // to guess.
+  std::vector<double> bills;
+  Ascending renamed, developing;
+  const CoachSkills veterans;
+  const NumberColumn team, born, stip, inj, condition, days_left, lender;
+};
+
+// One player's day. Inline: most rows of a new career are visited whole.
+[[gnu::always_inline]] inline void visit(PassDay& d, int id) {
+  Game& g = d.g;
+  Db& db = g.db;
+  // His club and age as the visit begins: every step below goes by them.
+  const double club = d.team[id];
+  const double age = d.year - d.born[id];
+  if (d.renamed.next_is(id) && spoiled_surname(db, id)) repair_surname(g, id, club);
+  // The club's row as row_of reads it, in one test of the range (NaN is outside).
+  const int bill =
+      club >= 0 && club < d.clubs && club != kNoClub ? static_cast<int>(club) : d.clubs;
+  d.bills[bill] += d.stip[id];
+  if (d.day_29 && club == kNoClub) {
+    db.grid_player.set(PlayerCol::stato, id, 0.0);
+    db.grid_player.set(PlayerCol::prezzo, id, 0.0);
+  }
+  const bool declined = age > 31 && ageing_decline(g, id, age, club, d.veterans.of(club)) != 0;
+  if (d.developing.next_is(id)) {
+    const Development dev = develop(g, id, age, club);
+    if (declined || dev.d != 0 || dev.d2 != 0) keep_skills_and_rerate(g, id);
+  } else if (declined) {
+    keep_skills_and_rerate(g, id);
+  }
+  if (!is_fit_or_banned(d.inj[id])) injury_countdown(g, id, club);
+  new_injury(g, id, club);
+  // Nothing above writes his club, his days left or his lender.
+  contract_step(g, id, club, d.days_left[id], d.lender[id]);
+  // The code is read once here, after the steps above; the ban's countdown goes by it.
+  const double code = d.inj[id];
+  recover_condition(db, id, code, d.condition[id]);
+  if (code == kSuspended) suspension_countdown(g, id, club);
+}
+
 }  // namespace
 
 void Script_Accorpato(Game& g) {
@@ -251,58 +300,48 @@ void Script_Accorpato(Game& g) {
   // the sums are made here, in row order as the table's would be, and written once at the end.
   TeamTable& teams = db.grid_team;
   for (int t = 0; t < count_of(db.tot_team); ++t) teams.set(TeamCol::stip, t, 0.0);
-  // One more sum at the end takes what no club's bill takes (free agents, ids of no club), so
-  // every row adds without a branch: whether a row is a free agent is a coin flip to guess.
   const int clubs = teams.height();
-  std::vector<double> bills(static_cast<size_t>(clubs) + 1);
-  const NumberColumn team_bills = teams.numbers(TeamCol::stip);
-  for (int t = 0; t < clubs; ++t) bills[t] = team_bills[t];
-  const bool day_29 = db.giorno_curr == 29;
-
   const PlayerTable& p = db.grid_player;
   const int rows = player_rows(db);
   // A spoiled surname is repaired on the first pass after it is written: only the rows written
   // since the last pass are looked at (no step below writes another row's surname).
-  Ascending renamed(db.surnames_written.take(p, rows));
-  Ascending developing(drawn.ids());
-  const CoachSkills veterans(db, CoachCol::lv);
-  // The columns every row reads, as arrays, and the rows and the year, read once: no step of the
-  // pass adds or removes a player, or turns the year.
-  const double year = db.anno_curr;
-  const NumberColumn team = p.numbers(PlayerCol::team), born = p.numbers(PlayerCol::born),
-                     stip = p.numbers(PlayerCol::stip), inj = p.numbers(PlayerCol::inj),
-                     condition = p.numbers(PlayerCol::cond),
-                     days_left = p.numbers(PlayerCol::scadenza),
-                     lender = p.numbers(PlayerCol::pres);
+  PassDay d{g,
+            db.anno_curr,
+            db.giorno_curr == 29,
+            clubs,
+            std::vector<double>(static_cast<size_t>(clubs) + 1),
+            Ascending(db.surnames_written.take(p, rows)),
+            Ascending(drawn.ids()),
+            CoachSkills(db, CoachCol::lv),
+            p.numbers(PlayerCol::team),
+            p.numbers(PlayerCol::born),
+            p.numbers(PlayerCol::stip),
+            p.numbers(PlayerCol::inj),
+            p.numbers(PlayerCol::cond),
+            p.numbers(PlayerCol::scadenza),
+            p.numbers(PlayerCol::pres)};
+  const NumberColumn team_bills = teams.numbers(TeamCol::stip);
+  for (int t = 0; t < clubs; ++t) d.bills[t] = team_bills[t];
+  double& free_agents_bill = d.bills[clubs];
+  const double no_coach_veterans = d.veterans.of(kNoClub);
   for (int id = 0; id < rows; ++id) {
-    // His club and age as the visit begins: every step below goes by them.
-    const double club = team[id];
-    const double age = year - born[id];
-    if (renamed.next_is(id) && spoiled_surname(db, id)) repair_surname(g, id, club);
-    // The club's row as row_of reads it, in one test of the range (NaN is outside).
-    const int bill = club >= 0 && club < clubs && club != kNoClub ? static_cast<int>(club) : clubs;
-    bills[bill] += stip[id];
-    if (day_29 && club == kNoClub) {
-      db.grid_player.set(PlayerCol::stato, id, 0.0);
-      db.grid_player.set(PlayerCol::prezzo, id, 0.0);
+    // Most rows are free agents, fit and in full condition, not drawn to develop nor renamed:
+    // of the visit they take only the bill's sum and their draws (an injury leaves him unfit,
+    // so his condition stays; a decline touches neither). Every other row is visited whole.
+    const bool only_draws = d.team[id] == kNoClub && d.inj[id] == kAvailable &&
+                            !(d.condition[id] < 100) && !d.day_29 && !d.renamed.next_is(id) &&
+                            !d.developing.next_is(id);
+    if (!only_draws) {
+      visit(d, id);
+      continue;
     }
-    const bool declined = age > 31 && ageing_decline(g, id, age, club, veterans.of(club)) != 0;
-    if (developing.next_is(id)) {
-      const Development dev = develop(g, id, age, club);
-      if (declined || dev.d != 0 || dev.d2 != 0) keep_skills_and_rerate(g, id);
-    } else if (declined) {
+    free_agents_bill += d.stip[id];
+    const double age = d.year - d.born[id];
+    if (age > 31 && ageing_decline(g, id, age, kNoClub, no_coach_veterans) != 0)
       keep_skills_and_rerate(g, id);
-    }
-    if (!is_fit_or_banned(inj[id])) injury_countdown(g, id, club);
-    new_injury(g, id, club);
-    // Nothing above writes his club, his days left or his lender.
-    contract_step(g, id, club, days_left[id], lender[id]);
-    // The code is read once here, after the steps above; the ban's countdown goes by it.
-    const double code = inj[id];
-    recover_condition(db, id, code, condition[id]);
-    if (code == kSuspended) suspension_countdown(g, id, club);
+    new_injury(g, id, kNoClub);
   }
-  for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, bills[t]);
+  for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, d.bills[t]);
 }
 
 void Infortuni(Game& g) {

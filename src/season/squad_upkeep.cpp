@@ -14,10 +14,12 @@ namespace tarvolin {
 void Controlla_Numero_Giocatori_Squadre(Game& g) {
   Db& db = g.db;
   const int clubs = count_of(db.tot_team);
+  // The counts before any club is topped up, read at once: a club's fillers and weak players
+  // change only its own count, after its turn.
+  const std::vector<ClubRosters::Count> counts =
+      db.rosters.counts(db.grid_player, count_of(db.tot_player), clubs);
   for (int t = 0; t < clubs; ++t) {
-    // The counts before any club is topped up: a club's fillers and weak players change only
-    // its own, after this read.
-    const ClubRosters::Count n = db.rosters.count(db.grid_player, count_of(db.tot_player), t);
+    const ClubRosters::Count& n = counts[t];
     db.grid_team.set(TeamCol::numgioc, t, n.players);
     const bool computer = t != db.squadra_id;
     // Both fillers go by the count taken before either signs.

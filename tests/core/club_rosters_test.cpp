@@ -66,6 +66,12 @@ TEST(ClubRosters, CountsEachClubsPlayersFitPlayersAndRoles) {
   EXPECT_EQ(r.count(t, 5, 999).players, 1);
   EXPECT_EQ(r.count(t, 5, 3).players, 0);
   EXPECT_EQ(r.count(t, 5, -1).players, 0);
+  // All clubs' counts at once, as many as asked for: those of no player count zero.
+  for (int clubs : {3, 5, 2000}) {
+    const std::vector<ClubRosters::Count> all = r.counts(t, 5, clubs);
+    ASSERT_EQ(all.size(), static_cast<size_t>(clubs));
+    for (int c = 0; c < clubs; ++c) EXPECT_EQ(all[c].players, r.count(t, 5, c).players) << c;
+  }
 }
 
 // Kept up to date from the changed rows, the index and the counts always read as one built

@@ -238,6 +238,31 @@ TEST_F(Purchase, CandidatesAndTheSellersAnswer) {
   EXPECT_EQ(g.db.team_from_player(target), kSeller);
 }
 
+TEST_F(Purchase, TheLastCentreInIdOrderWhateverHisClubsNumber) {
+  // Club 2 comes before the seller among the clubs, its centre after the target among the
+  // players; the user's club and the free agents sell nobody.
+  squad(2, 12, 70);
+  const int later = player(2, 5, 70);
+  const int users = player(g.db.squadra_id, 5, 70), free_agent = player(kNoClub, 5, 70);
+  for (int id : {later, users, free_agent}) {
+    set(PlayerCol::prezzo, id, 400000);
+    set(PlayerCol::valore_reale, id, 500000);
+  }
+  const Game before = g;
+  g.rng.script({0.9});
+  Acquisto_Conveniente_Avv(g, kClub);
+  EXPECT_EQ(g.db.team_from_player(later), kClub);
+  EXPECT_EQ(g.db.team_from_player(target), kSeller);
+  // Without him, the target; never the user's centre nor the free agent.
+  g = before;
+  set(PlayerCol::stato, later, 1);
+  g.rng.script({0.9});
+  Acquisto_Conveniente_Avv(g, kClub);
+  EXPECT_EQ(g.db.team_from_player(target), kClub);
+  EXPECT_EQ(g.db.team_from_player(users), g.db.squadra_id);
+  EXPECT_EQ(g.db.team_from_player(free_agent), kNoClub);
+}
+
 TEST_F(Purchase, NoRoomForHisSalaryNoPurchase) {
   set(TeamCol::stip, kClub, 99000);  // room 750 a month: 24 x 750 is below 18,001
   set(PlayerCol::ingaggio_voluto, target, 18001);

@@ -202,6 +202,19 @@ TEST_F(Signings, ASearchThatFoundNobodyFindsWhatHasChangedSince) {
       {"fits a larger room", 40, 50, 5000,  // room 4,200 for an ask of 4,850
        [](Game& g, int) { g.db.grid_team.set(TeamCol::stip, 7, 4000.0); },
        [](Game& g, int) { g.db.grid_team.set(TeamCol::stip, 7, 0.0); }},
+      {"fits a higher cap", 40, 50, 7500,  // an ask of 7,275 against rooms of 7,000 and 8,400
+       nullptr, [](Game& g, int) { g.db.grid_team.set(TeamCol::tetto, 7, 12000.0); }},
+      {"meets a coach who bargains", 40, 50, 7500,  // his market skill takes 10 % off the ask
+       [](Game& g, int) { g.db.grid_team.set(TeamCol::coach, 7, 3.0); },
+       [](Game& g, int) { g.db.grid_coach.set(CoachCol::mercato, 3, 150.0); }},
+      {"meets another coach", 40, 50, 7500,
+       [](Game& g, int) {
+         g.db.grid_coach.set(CoachCol::mercato, 3, 150.0);
+         g.db.grid_team.set(TeamCol::coach, 7, 4.0);
+       },
+       [](Game& g, int) { g.db.grid_team.set(TeamCol::coach, 7, 3.0); }},
+      {"plays in a lower category", 35, 50, 1000,  // an overall floor of 37, then of 34.8
+       nullptr, [](Game& g, int) { g.db.grid_team.set(TeamCol::cat, 7, 4.0); }},
       {"is needed", 40, 50, 1000,  // the club's own centre: it needs a power forward
        [](Game& g, int) { g.db.grid_player.set(PlayerCol::team, 0, 7.0); },
        [](Game& g, int) { g.db.grid_player.set(PlayerCol::team, 0, 8.0); }},

@@ -48,6 +48,38 @@ TEST_F(PlayerPass, InjuriesHealOnTheirLastDayAndConditionComesBack) {
   EXPECT_EQ(col(PlayerCol::cond, mine), 100) << "recovery stops at 100";
 }
 
+TEST_F(PlayerPass, FreeAgentsTakeTheirDayAsClubPlayersDo) {
+  // Fit free agents in full condition take only their draws; any other row the whole visit.
+  struct Case {
+    double club, born, inj, cond, cond_after;
+  };
+  const Case cases[] = {{kNoClub, 1993, kAvailable, 100, 100},
+                        {kNoClub, 1980, kAvailable, 100, 100},
+                        {kNoClub, 1993, kAvailable, 60, 70},
+                        {kNoClub, 1980, kAvailable, 95, 100},
+                        {kNoClub, 1993, 3, 60, 60},
+                        {kNoClub, 1993, kSuspended, 60, 60},
+                        {30, 1993, kAvailable, 60, 70},
+                        {30, 1980, kAvailable, 100, 100}};
+  // Among many others, so that the day's fifteen drawn to develop are seldom any of these.
+  for (int k = 0; k < 1000; ++k) player(40);
+  std::vector<int> ids;
+  for (const Case& c : cases) ids.push_back(player(c.club, c.born));
+  Script_Accorpato(g);  // the first pass looks at every surname
+  for (size_t k = 0; k < ids.size(); ++k) {
+    set(PlayerCol::inj, ids[k], cases[k].inj);
+    set(PlayerCol::dd_inj, ids[k], 10);
+    set(PlayerCol::cond, ids[k], cases[k].cond);
+    set(PlayerCol::stip, ids[k], 1000);
+  }
+  Script_Accorpato(g);
+  for (size_t k = 0; k < ids.size(); ++k) {
+    EXPECT_EQ(col(PlayerCol::cond, ids[k]), cases[k].cond_after) << k;
+    EXPECT_EQ(col(PlayerCol::dd_inj, ids[k]), cases[k].inj == kAvailable ? 10 : 9) << k;
+  }
+  EXPECT_EQ(g.db.stip_from_team(30), 2000) << "free agents' salaries are nobody's bill";
+}
+
 TEST_F(PlayerPass, AMatchMarkLeftOutsideAMatchIsNoInjury) {
   // A call-up's tired mark keeps the condition in the days; a fouled-out mark has none. Counted
   // down as injuries they would keep the player out for weeks and name injury rows that do not
