@@ -35,7 +35,7 @@ uint64_t writes_begun(const std::string& path) {
   auto it = begun().find(path);
   return it == begun().end() ? 0 : it->second;
 }
-void note_write_begun(const std::string& path) { ++begun()[path]; }
+void begin_write(const std::string& path) { ++begun()[path]; }
 
 #else
 
@@ -80,8 +80,8 @@ class Writer {
 
   std::string spare() {
     std::unique_lock lock(mutex_);
-    std::string out = std::move(spare_);
-    spare_ = std::string();
+    std::string out;
+    out.swap(spare_);
     out.clear();
     return out;
   }
@@ -103,9 +103,11 @@ class Writer {
     return it == begun_.end() ? 0 : it->second;
   }
 
-  void note_begun(const std::string& path) {
+  void begin(const std::string& path) {
     std::unique_lock lock(mutex_);
-    if (std::this_thread::get_id() != thread_.get_id()) ++begun_[path];
+    if (std::this_thread::get_id() == thread_.get_id()) return;
+    ++begun_[path];
+    wait(lock, path);
   }
 
   void wait_for_all() {
@@ -191,7 +193,7 @@ void wait_for_all_writes() { writer().wait_for_all(); }
 
 uint64_t writes_begun(const std::string& path) { return writer().begun(key_of(path)); }
 
-void note_write_begun(const std::string& path) { writer().note_begun(key_of(path)); }
+void begin_write(const std::string& path) { writer().begin(key_of(path)); }
 
 #endif
 

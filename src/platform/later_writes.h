@@ -37,10 +37,11 @@ void wait_for_writes(const std::string& path);
 void wait_for_all_writes();
 
 // How many writes of `path` this program began, made at once or handed over: whoever keeps what
-// he last wrote into a file can tell whether anyone wrote it since. Every write counts itself
-// (write_file_atomically calls note_write_begun); the writer's own write of a hand-over does not
-// count again.
+// he last wrote into a file can tell whether anyone wrote it since.
 uint64_t writes_begun(const std::string& path);
-void note_write_begun(const std::string& path);
+// A write of `path` made at once begins (write_file_atomically calls it): it counts, and waits
+// for the file's hand-overs, so none lands over it. The writer's own write of a hand-over
+// neither counts again nor waits.
+void begin_write(const std::string& path);
 
 }  // namespace tarvolin

@@ -167,8 +167,7 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
 
 FileStatus write_file_atomically(const std::string& path,
                                  const std::vector<std::string_view>& parts) {
-  note_write_begun(path);
-  wait_for_writes(path);  // an earlier hand-over never lands over this one
+  begin_write(path);  // counted, and no earlier hand-over lands over this one
   remove_stale_temps(path);
   // O_EXCL with O_NOFOLLOW: a name that exists, a link planted there included, is never
   // written through; another name is tried instead.
