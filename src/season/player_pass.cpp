@@ -287,11 +287,11 @@ struct PassDay {
 
 // The day of a player fit and in full condition who is not marked: no injury or ban counts
 // down and no condition comes back, so only his wage, his draws and his contract are left.
-[[gnu::always_inline]] inline void draws_and_contract(PassDay& d, int id, double club, double age,
-                                                      double veterans) {
+[[gnu::always_inline]] inline void draws_and_contract(PassDay& d, int id, double club, double age) {
   Game& g = d.g;
   if (club != kNoClub) d.add_wage(id, club);
-  if (age > 31 && ageing_decline(g, id, age, club, veterans) != 0) keep_skills_and_rerate(g, id);
+  if (age > 31 && ageing_decline(g, id, age, club, d.veterans.of(club)) != 0)
+    keep_skills_and_rerate(g, id);
   new_injury(g, id, club);
   if (club != kNoClub) count_contract_down(d, id, club);
 }
@@ -361,7 +361,6 @@ void Script_Accorpato(Game& g) {
             p.numbers(PlayerCol::pres)};
   const NumberColumn team_bills = teams.numbers(TeamCol::stip);
   for (int t = 0; t < clubs; ++t) d.bills[t] = team_bills[t];
-  const double no_coach_veterans = d.veterans.of(kNoClub);
   int marked = d.next_marked(0);
   for (int id = 0; id < rows; ++id) {
     // Most rows are fit and in full condition, not drawn to develop nor renamed: of the visit
@@ -380,10 +379,11 @@ void Script_Accorpato(Game& g) {
     }
     const double club = d.team[id];
     const double age = d.year - d.born[id];
+    // A free agent's day made apart: no wage, no contract, the veterans skill of no coach.
     if (club == kNoClub) {
-      draws_and_contract(d, id, kNoClub, age, no_coach_veterans);
+      draws_and_contract(d, id, kNoClub, age);
     } else {
-      draws_and_contract(d, id, club, age, d.veterans.of(club));
+      draws_and_contract(d, id, club, age);
     }
   }
   for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, d.bills[t]);
