@@ -285,7 +285,7 @@ class Table {
   std::vector<Cell> cells_;
   // One per column; a follower's first question marks its column followed.
   mutable std::vector<ColumnLog> logs_;
-  uint64_t changes_ = 0;  // of every column since table_stamp_
+  uint64_t changes_ = 0;         // of every column since table_stamp_
   uint64_t table_stamp_ = fresh_stamp();
 };
 

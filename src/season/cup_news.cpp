@@ -30,8 +30,8 @@ void file_qualification_news(Game& g, int club, const std::string& cup, const St
             " por el pasaje del turno.";
   } else {
     title = " qualified for " + cup + "'s " + w.en;
-    body = " will play in " + cup + "'s " + w.en + ". Besides it got a little refund of Denarius " +
-           amount + " for next round.";
+    body = " will play in " + cup + "'s " + w.en +
+           ". Besides it got a little refund of Denarius " + amount + " for next round.";
   }
   Crea_News(g, name + title, name + body, db.giorno_curr, db.mese_curr, db.anno_curr, emblem, club);
 }

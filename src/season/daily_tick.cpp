@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/dates.h"
 #include "core/news.h"
 #include "core/ratings.h"
 #include "core/save_file.h"
@@ -29,6 +28,7 @@
 #include "season/summer_cup.h"
 #include "season/wages.h"
 #include "season/winter_cups.h"
+#include "core/dates.h"
 
 namespace tarvolin {
 

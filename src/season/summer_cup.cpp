@@ -22,8 +22,8 @@ struct Entry {
   int first_slot;
 };
 // League D's next place after its entrants is the reserve.
-constexpr Entry kEntries[] = {{0, 7, 1},   {1, 7, 8},   {2, 13, 15},
-                              {3, 12, 28}, {4, 12, 40}, {5, 12, 52}};
+constexpr Entry kEntries[] = {{0, 7, 1}, {1, 7, 8}, {2, 13, 15}, {3, 12, 28}, {4, 12, 40},
+                              {5, 12, 52}};
 constexpr int kReserveChamp = 2;
 constexpr int kReservePlace = 14;
 
@@ -35,34 +35,19 @@ struct Stage {
   StageWords words;
 };
 const Stage kStages[] = {
-    {2,
-     35,
-     2,
-     1000,
+    {2, 35, 2, 1000,
      {"Sixteenth-finals", "i sedicesimi", "se califica para los decimosextos de final de la",
       "jugarà los decimosextos de final de la"}},
-    {4,
-     36,
-     3,
-     2500,
+    {4, 36, 3, 2500,
      {"Eighth-finals", "gli ottavi", "se califica para los octavos de final de la",
       "jugarà los octavos de final de la"}},
-    {6,
-     37,
-     4,
-     5000,
+    {6, 37, 4, 5000,
      {"Quarterfinals", "i quarti", "se califica para los cuartos de final de la",
       "jugarà los cuartos de final de la"}},
-    {8,
-     38,
-     5,
-     10000,
+    {8, 38, 5, 10000,
      {"Semifinals", "le semifinali", "se califica para los semifinales de la",
       "jugarà los semifinales de la"}},
-    {10,
-     39,
-     6,
-     15000,
+    {10, 39, 6, 15000,
      {"Final", "la finalissima", "se califica para la Final de la", "jugarà el Final de la"}},
 };
 
@@ -108,8 +93,8 @@ void stage(Game& g, const Stage& s) {
   for (size_t i = 0; i + 1 < q.size(); i += 2)
     append_fixture(g, {s.gior, q[i], q[i + 1], kCode, s.fase, static_cast<int>(i / 2 + 1), 0});
   for (int t : q)
-    if (t == db.squadra_id)
-      file_qualification_news(g, t, kName, s.words, s.refund, kLinkUniversalCup);
+    if (t == db.squadra_id) file_qualification_news(g, t, kName, s.words, s.refund,
+                                                    kLinkUniversalCup);
 }
 
 }  // namespace
