@@ -255,7 +255,7 @@ struct PassDay {
   const double year;
   const bool day_29;
   const int clubs;
-  const double clubs_count;  // compared with a club id on every visit
+  const double clubs_count;  // `clubs` as a club id is compared with, once for the pass
   // One sum a club and one more at the end for what no club's bill takes (free agents, ids of
   // no club), so every row adds without a branch: whether a row is a free agent is a coin flip
   // to guess.
@@ -280,6 +280,7 @@ struct PassDay {
   }
 };
 
+// His contract's day, from the days left and lender as the row's day began.
 [[gnu::always_inline]] inline void count_contract_down(PassDay& d, int id, double club) {
   contract_step(d.g, id, club, d.days_left[id], d.lender[id],
                 [&d, id](double days) { d.days_left.set(id, days); });
