@@ -176,6 +176,23 @@ class Table {
   std::string str(int col, int row) const { return at(col, row).text(); }
   // Column `col` (which must be one of the table's) as an array of its numbers.
   NumberColumn numbers(int col) const { return {cells_.data() + index(col, 0), height_}; }
+  // Column `col` (one of the table's) for a pass that writes many of its rows: its numbers as
+  // an array, and writes with no range check, each change logged as set() logs it. Valid until
+  // the table's size changes.
+  class ColumnWriter {
+   public:
+    double operator[](int row) const { return cells_[row].number(); }
+    void set(int row, double v) { table_->set_cell(cells_[row], col_, row, v); }
+
+   private:
+    friend class Table;
+    ColumnWriter(Table& t, int col)
+        : table_(&t), cells_(t.cells_.data() + t.index(col, 0)), col_(col) {}
+    Table* table_;
+    Cell* cells_;
+    int col_;
+  };
+  ColumnWriter writer(int col) { return {*this, col}; }
 
   void set(int col, int row, double v) {
     if (in_range(col, row)) set_inside(col, row, v);
@@ -230,8 +247,8 @@ class Table {
   size_t index(int col, int row) const {
     return static_cast<size_t>(col) * static_cast<size_t>(capacity_) + static_cast<size_t>(row);
   }
-  void set_inside(int col, int row, double v) {
-    Cell& c = cells_[index(col, row)];
+  void set_inside(int col, int row, double v) { set_cell(cells_[index(col, row)], col, row, v); }
+  void set_cell(Cell& c, int col, int row, double v) {
     if (c.is_text() || !(c.number() == v)) changed(col, row);
     c.set(v);
   }
@@ -286,6 +303,7 @@ class Grid : public Table {
   using Table::stamp;
   using Table::str;
   using Table::Table;
+  using Table::writer;
 
   static constexpr int columns = static_cast<int>(Col::count_);
 
@@ -299,6 +317,7 @@ class Grid : public Table {
     return Table::changed_rows(static_cast<int>(c), mark, rows);
   }
   NumberColumn numbers(Col c) const { return Table::numbers(static_cast<int>(c)); }
+  ColumnWriter writer(Col c) { return Table::writer(static_cast<int>(c)); }
   double num(Col c, int row) const { return Table::num(static_cast<int>(c), row); }
   std::string str(Col c, int row) const { return Table::str(static_cast<int>(c), row); }
   void set(Col c, int row, double v) { Table::set(static_cast<int>(c), row, v); }

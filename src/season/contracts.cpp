@@ -261,9 +261,10 @@ void Contratti_In_Scadenza(Game& g, int id) {
 
 void contract_step(Game& g, int id) {
   // An id outside reads 0 in every column.
-  const PlayerTable& p = g.db.grid_player;
+  PlayerTable& p = g.db.grid_player;
   contract_step(g, id, p.num(PlayerCol::team, id), p.num(PlayerCol::scadenza, id),
-                p.num(PlayerCol::pres, id));
+                p.num(PlayerCol::pres, id),
+                [&p, id](double days) { p.set(PlayerCol::scadenza, id, days); });
 }
 
 void Scadenza_Contratti(Game& g) {

@@ -26,15 +26,18 @@ void contract_end(Game& g, int id, double was);
 // One day of a contracted player's contract: his loan's countdown, then his days left, the
 // notices, or the end of the contract. Nothing for a free agent.
 void contract_step(Game& g, int id);
-// The same from his club, days left and lender as the caller read them when the step begins.
-// Inline: the daily player pass takes every contracted player through it, and on most days his
-// days left only count down.
-inline void contract_step(Game& g, int id, double club, double days, double lender) {
+// The same from his club, days left and lender as the caller read them when the step begins,
+// the new days left handed to `write_days` (a pass over every row writes them through its
+// column writer). Inline: the daily player pass takes every contracted player through it, and
+// on most days his days left only count down.
+template <class WriteDays>
+inline void contract_step(Game& g, int id, double club, double days, double lender,
+                          WriteDays&& write_days) {
   if (club == kNoClub) return;
   if (lender != kNoClub) Scadenza_Prestiti(g, id);
   // The days taken before the loan's countdown decide, even when it has just ended the loan.
   if (days > 1) {
-    g.db.grid_player.set(PlayerCol::scadenza, id, days - 1);
+    write_days(days - 1);
     if (is_notice_day(days - 1)) Contratti_In_Scadenza(g, id);
   } else {
     contract_end(g, id, club);

@@ -206,9 +206,12 @@ Development develop(Game& g, int id, double age, double club) {
 
 void keep_skills_and_rerate(Game& g, int id) {
   PlayerTable& p = g.db.grid_player;
-  for (int k = 1; k <= 15; ++k) {
-    const PlayerCol col = skill_column(k);
-    p.set(col, id, std::clamp(p.num(col, id), 1.0, 100.0));
+  // The row's range is tested once for the fifteen cells.
+  if (p.in_range(0, id)) {
+    for (int k = 1; k <= 15; ++k) {
+      PlayerTable::ColumnWriter skill = p.writer(skill_column(k));
+      skill.set(id, std::clamp(skill[id], 1.0, 100.0));
+    }
   }
   const double m = Calcolo_Overall(g, id);
   Calcolo_Ingaggio_Voluto(g, id, m, 0);

@@ -55,6 +55,11 @@ class Ascending {
     while (next_ < id) step();
     return next_ == id;
   }
+  // The first row asked about from `id` on.
+  int next_from(int id) {
+    while (next_ < id) step();
+    return next_;
+  }
 
  private:
   void step() { next_ = at_ < ids_.size() ? ids_[at_++] : std::numeric_limits<int>::max(); }
@@ -218,9 +223,13 @@ void injured(Game& g, int id, double club) {
 }
 
 // From the code and the condition the player has now.
+template <class WriteCondition>
+void recover_condition(double code, double cond, WriteCondition&& write) {
+  if (code == kAvailable && cond < 100) write(std::min(cond + 10, 100.0));
+}
 void recover_condition(Db& db, int id, double code, double cond) {
-  if (code == kAvailable && cond < 100)
-    db.grid_player.set(PlayerCol::cond, id, std::min(cond + 10, 100.0));
+  recover_condition(code, cond,
+                    [&db, id](double c) { db.grid_player.set(PlayerCol::cond, id, c); });
 }
 
 void suspension_countdown(Game& g, int id, double club) {
@@ -246,33 +255,63 @@ struct PassDay {
   const double year;
   const bool day_29;
   const int clubs;
+  const double clubs_count;  // `clubs` as a club id is compared with, once for the pass
   // One sum a club and one more at the end for what no club's bill takes (free agents, ids of
   // no club), so every row adds without a branch: whether a row is a free agent is a coin flip
   // to guess.
   std::vector<double> bills;
   Ascending renamed, developing;
   const CoachSkills veterans;
-  const NumberColumn team, born, stip, inj, condition, days_left, lender;
+  const NumberColumn team, born, stip, inj;
+  // Written in place: a contracted player's days left count down every day.
+  PlayerTable::ColumnWriter condition, days_left;
+  const NumberColumn lender;
+
+  void add_wage(int id, double club) {
+    // The club's row as row_of reads it, in one test of the range (NaN is outside).
+    const int bill =
+        club >= 0 && club < clubs_count && club != kNoClub ? static_cast<int>(club) : clubs;
+    bills[bill] += stip[id];
+  }
+  // The first row from `id` on that is renamed or drawn to develop; on the 29th every row, as
+  // every free agent's status and asking price are cleared.
+  int next_marked(int id) {
+    return day_29 ? id : std::min(renamed.next_from(id), developing.next_from(id));
+  }
 };
 
-// One player's day. Inline: most rows of a new career are visited whole.
-[[gnu::always_inline]] inline void visit(PassDay& d, int id) {
+// His contract's day, from the days left and lender as the row's day began.
+[[gnu::always_inline]] inline void count_contract_down(PassDay& d, int id, double club) {
+  contract_step(d.g, id, club, d.days_left[id], d.lender[id],
+                [&d, id](double days) { d.days_left.set(id, days); });
+}
+
+// The day of a player fit and in full condition who is not marked: no injury or ban counts
+// down and no condition comes back, so only his wage, his draws and his contract are left.
+[[gnu::always_inline]] inline void draws_and_contract(PassDay& d, int id, double club, double age) {
+  Game& g = d.g;
+  if (club != kNoClub) d.add_wage(id, club);
+  if (age > 31 && ageing_decline(g, id, age, club, d.veterans.of(club)) != 0)
+    keep_skills_and_rerate(g, id);
+  new_injury(g, id, club);
+  if (club != kNoClub) count_contract_down(d, id, club);
+}
+
+// One player's whole day; `marked` when the row is renamed or drawn to develop (or on the 29th).
+[[gnu::always_inline]] inline void visit(PassDay& d, int id, bool marked) {
   Game& g = d.g;
   Db& db = g.db;
   // His club and age as the visit begins: every step below goes by them.
   const double club = d.team[id];
   const double age = d.year - d.born[id];
-  if (d.renamed.next_is(id) && spoiled_surname(db, id)) repair_surname(g, id, club);
-  // The club's row as row_of reads it, in one test of the range (NaN is outside).
-  const int bill =
-      club >= 0 && club < d.clubs && club != kNoClub ? static_cast<int>(club) : d.clubs;
-  d.bills[bill] += d.stip[id];
+  if (marked && d.renamed.next_is(id) && spoiled_surname(db, id)) repair_surname(g, id, club);
+  d.add_wage(id, club);
   if (d.day_29 && club == kNoClub) {
     db.grid_player.set(PlayerCol::stato, id, 0.0);
     db.grid_player.set(PlayerCol::prezzo, id, 0.0);
   }
   const bool declined = age > 31 && ageing_decline(g, id, age, club, d.veterans.of(club)) != 0;
-  if (d.developing.next_is(id)) {
+  if (marked && d.developing.next_is(id)) {
     const Development dev = develop(g, id, age, club);
     if (declined || dev.d != 0 || dev.d2 != 0) keep_skills_and_rerate(g, id);
   } else if (declined) {
@@ -281,10 +320,10 @@ struct PassDay {
   if (!is_fit_or_banned(d.inj[id])) injury_countdown(g, id, club);
   new_injury(g, id, club);
   // Nothing above writes his club, his days left or his lender.
-  contract_step(g, id, club, d.days_left[id], d.lender[id]);
+  count_contract_down(d, id, club);
   // The code is read once here, after the steps above; the ban's countdown goes by it.
   const double code = d.inj[id];
-  recover_condition(db, id, code, d.condition[id]);
+  recover_condition(code, d.condition[id], [&d, id](double c) { d.condition.set(id, c); });
   if (code == kSuspended) suspension_countdown(g, id, club);
 }
 
@@ -301,7 +340,7 @@ void Script_Accorpato(Game& g) {
   TeamTable& teams = db.grid_team;
   for (int t = 0; t < count_of(db.tot_team); ++t) teams.set(TeamCol::stip, t, 0.0);
   const int clubs = teams.height();
-  const PlayerTable& p = db.grid_player;
+  PlayerTable& p = db.grid_player;
   const int rows = player_rows(db);
   // A spoiled surname is repaired on the first pass after it is written: only the rows written
   // since the last pass are looked at (no step below writes another row's surname).
@@ -309,6 +348,7 @@ void Script_Accorpato(Game& g) {
             db.anno_curr,
             db.giorno_curr == 29,
             clubs,
+            static_cast<double>(clubs),
             std::vector<double>(static_cast<size_t>(clubs) + 1),
             Ascending(db.surnames_written.take(p, rows)),
             Ascending(drawn.ids()),
@@ -317,29 +357,35 @@ void Script_Accorpato(Game& g) {
             p.numbers(PlayerCol::born),
             p.numbers(PlayerCol::stip),
             p.numbers(PlayerCol::inj),
-            p.numbers(PlayerCol::cond),
-            p.numbers(PlayerCol::scadenza),
+            p.writer(PlayerCol::cond),
+            p.writer(PlayerCol::scadenza),
             p.numbers(PlayerCol::pres)};
   const NumberColumn team_bills = teams.numbers(TeamCol::stip);
   for (int t = 0; t < clubs; ++t) d.bills[t] = team_bills[t];
-  double& free_agents_bill = d.bills[clubs];
-  const double no_coach_veterans = d.veterans.of(kNoClub);
+  int marked = d.next_marked(0);
   for (int id = 0; id < rows; ++id) {
-    // Most rows are free agents, fit and in full condition, not drawn to develop nor renamed:
-    // of the visit they take only the bill's sum and their draws (an injury leaves him unfit,
-    // so his condition stays; a decline touches neither). Every other row is visited whole.
-    const bool only_draws = d.team[id] == kNoClub && d.inj[id] == kAvailable &&
-                            !(d.condition[id] < 100) && !d.day_29 && !d.renamed.next_is(id) &&
-                            !d.developing.next_is(id);
-    if (!only_draws) {
-      visit(d, id);
+    // Most rows are fit and in full condition, not drawn to develop nor renamed: of the visit
+    // they take only their wage, their draws and their contract (an injury leaves him unfit,
+    // so his condition stays; a decline touches neither). Late in a career most of them are
+    // free agents, with no wage the pass keeps and no contract. Every other row is visited
+    // whole.
+    if (id >= marked) {
+      visit(d, id, true);
+      marked = d.next_marked(id + 1);
       continue;
     }
-    free_agents_bill += d.stip[id];
+    if (d.inj[id] != kAvailable || d.condition[id] < 100) {
+      visit(d, id, false);
+      continue;
+    }
+    const double club = d.team[id];
     const double age = d.year - d.born[id];
-    if (age > 31 && ageing_decline(g, id, age, kNoClub, no_coach_veterans) != 0)
-      keep_skills_and_rerate(g, id);
-    new_injury(g, id, kNoClub);
+    // A free agent's day made apart: no wage, no contract, the veterans skill of no coach.
+    if (club == kNoClub) {
+      draws_and_contract(d, id, kNoClub, age);
+    } else {
+      draws_and_contract(d, id, club, age);
+    }
   }
   for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, d.bills[t]);
 }

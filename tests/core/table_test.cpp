@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,6 +105,47 @@ TEST(Table, AColumnReadAsAnArrayReadsWhatEachCellReads) {
   EXPECT_EQ(column[2], 0.0);
 }
 
+// A column writer's write is the table's own: the same cells afterwards, and a change logged
+// exactly when set() logs one (a text becomes a number, a different number, NaN each time).
+TEST(Table, AColumnWriterWritesAndLogsAsSetDoes) {
+  auto start = [] {
+    Table t(3, 4);
+    t.set(1, 0, 2.5);
+    t.set(1, 1, "7");
+    t.set(1, 2, "Rossi");
+    return t;
+  };
+  struct Write {
+    int row;
+    double value;
+  };
+  const Write writes[] = {{0, 2.5}, {1, 7.0}, {2, 0.0}, {3, 0.0}, {3, -0.0},
+                          {0, 3.0}, {3, NAN}, {3, NAN}, {0, 3.0}};
+  Table by_set = start(), by_writer = start();
+  Table::Mark set_mark, writer_mark;
+  std::span<const int> rows;
+  (void)by_set.changed_rows(1, set_mark, rows);
+  (void)by_writer.changed_rows(1, writer_mark, rows);
+  Table::ColumnWriter column = by_writer.writer(1);
+  for (const Write& w : writes) {
+    by_set.set(1, w.row, w.value);
+    column.set(w.row, w.value);
+    // Bit for bit: -0 and NaN as well.
+    EXPECT_EQ(std::bit_cast<uint64_t>(column[w.row]), std::bit_cast<uint64_t>(by_set.num(1, w.row)))
+        << w.row;
+  }
+  EXPECT_EQ(by_writer.stamp().writes, by_set.stamp().writes);
+  EXPECT_EQ(by_writer.stamp(1).writes, by_set.stamp(1).writes);
+  ASSERT_TRUE(by_set.changed_rows(1, set_mark, rows));
+  const std::vector<int> logged(rows.begin(), rows.end());
+  EXPECT_EQ(logged, (std::vector<int>{1, 2, 0, 3, 3}));
+  ASSERT_TRUE(by_writer.changed_rows(1, writer_mark, rows));
+  EXPECT_EQ(std::vector<int>(rows.begin(), rows.end()), logged);
+  for (int row = 0; row < 4; ++row) EXPECT_FALSE(by_writer.at(1, row).is_text()) << row;
+  EXPECT_EQ(by_writer.num(1, 0), 3.0);
+  EXPECT_EQ(by_writer.num(0, 0), 0.0) << "other columns stay";
+}
+
 // Rows that grow one at a time keep every cell where it was, each column apart.
 TEST(Table, RowsAddedOneAtATimeKeepEveryCell) {
   Table t(3, 0);
@@ -177,7 +221,7 @@ TEST(Table, ColumnStampsMoveOnlyWhenTheColumnMayHaveChanged) {
   Table t(3, 4);
   const Table::Stamp s0 = t.stamp(1);
   const Table::Stamp whole = t.stamp();
-  t.set(1, 2, 0.0);  // what the cell holds
+  t.set(1, 2, 0.0);   // what the cell holds
   t.set(1, 99, 1.0);  // dropped
   (void)t.num(1, 1);
   EXPECT_EQ(t.stamp(), whole);

@@ -49,7 +49,8 @@ TEST_F(PlayerPass, InjuriesHealOnTheirLastDayAndConditionComesBack) {
 }
 
 TEST_F(PlayerPass, FreeAgentsTakeTheirDayAsClubPlayersDo) {
-  // Fit free agents in full condition take only their draws; any other row the whole visit.
+  // Fit players in full condition take only their wage, draws and contract (a free agent has
+  // neither wage nor contract); any other row the whole visit.
   struct Case {
     double club, born, inj, cond, cond_after;
   };
@@ -60,7 +61,9 @@ TEST_F(PlayerPass, FreeAgentsTakeTheirDayAsClubPlayersDo) {
                         {kNoClub, 1993, 3, 60, 60},
                         {kNoClub, 1993, kSuspended, 60, 60},
                         {30, 1993, kAvailable, 60, 70},
-                        {30, 1980, kAvailable, 100, 100}};
+                        {30, 1980, kAvailable, 100, 100},
+                        {30, 1993, kAvailable, 100, 100},
+                        {30, 1993, 3, 100, 100}};
   // Among many others, so that the day's fifteen drawn to develop are seldom any of these.
   for (int k = 0; k < 1000; ++k) player(40);
   std::vector<int> ids;
@@ -71,13 +74,15 @@ TEST_F(PlayerPass, FreeAgentsTakeTheirDayAsClubPlayersDo) {
     set(PlayerCol::dd_inj, ids[k], 10);
     set(PlayerCol::cond, ids[k], cases[k].cond);
     set(PlayerCol::stip, ids[k], 1000);
+    set(PlayerCol::scadenza, ids[k], 500);
   }
   Script_Accorpato(g);
   for (size_t k = 0; k < ids.size(); ++k) {
     EXPECT_EQ(col(PlayerCol::cond, ids[k]), cases[k].cond_after) << k;
     EXPECT_EQ(col(PlayerCol::dd_inj, ids[k]), cases[k].inj == kAvailable ? 10 : 9) << k;
+    EXPECT_EQ(col(PlayerCol::scadenza, ids[k]), cases[k].club == kNoClub ? 500 : 499) << k;
   }
-  EXPECT_EQ(g.db.stip_from_team(30), 2000) << "free agents' salaries are nobody's bill";
+  EXPECT_EQ(g.db.stip_from_team(30), 4000) << "free agents' salaries are nobody's bill";
 }
 
 TEST_F(PlayerPass, AMatchMarkLeftOutsideAMatchIsNoInjury) {
