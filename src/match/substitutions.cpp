@@ -67,14 +67,15 @@ void substitute_side(MatchState& st, int side) {
   for (int i = 1; i <= 5; ++i) substitute_slot(st, side, i);
 }
 
-// Whether a slot's rule may hold, without its work: its direct rule exactly, by the rows' bars;
-// for a bench search, the best condition among the reserves who may come on in place of the
-// chosen one's (the search chooses by more than condition, so it may be that none holds).
+// Whether a slot's rule may hold, without its work, as tire_and_rest works it out for the
+// line-up the tick began with: its direct rule exactly, by the rows' bars; for a bench search,
+// whether the best condition among the reserves who may come on passes the search's bars (the
+// search chooses by more than condition, so it may be that none holds).
 struct RuleLook {
   const MatchState& st;
   int side;
   bool looked = false;  // whether best is worked out yet
-  double best = 0;
+  double best = -SlotRows::kNever;
 
   bool may_hold(int i) {
     const int row = side * 5 + i - 1;
@@ -87,11 +88,14 @@ struct RuleLook {
     }
     if (!looked) {
       looked = true;
+      best = -SlotRows::kNever;
       for (int k = 6; k <= 10; ++k)
         if ((st.candidates[side] >> k) & 1) best = std::max(best, bench(st, side, k));
     }
-    const bool better = (st.search_fit[side] >> i) & 1;
-    return (better & (best > 81)) | ((sc < 70) & (best > 75)) | ((sc < 50) & (best > 51));
+    const double bar = sc < 50   ? st.rows.search_spent[row]
+                       : sc < 70 ? st.rows.search_tired[row]
+                                 : st.rows.search_rested[row];
+    return best > bar;
   }
 };
 
@@ -148,11 +152,12 @@ void Auto_Sostituzione_Rapida(MatchState& st, unsigned due) {
     while (todo != 0) {
       const int i = std::countr_zero(todo);
       todo &= todo - 1;
-      // A direct rule's bit is the rule itself (conditions are always numbers); a bench
-      // search's is only a first sieve.
+      // While the line-up is the tick's own, a direct rule's bit is the rule itself
+      // (conditions are always numbers) and a bench search's is may_hold; the search itself
+      // still decides.
       if (fresh && !((st.search[side] >> i) & 1)) {
         Sostituisci_Diretto_Gioc(st, side, i);
-      } else if (!look.may_hold(i) || substitute_slot(st, side, i) == 0) {
+      } else if ((!fresh && !look.may_hold(i)) || substitute_slot(st, side, i) == 0) {
         continue;
       }
       todo = 0x3eu & ~((2u << i) - 1);
