@@ -50,6 +50,8 @@ template <size_t N>
   std::memcpy(&v, &a[k], sizeof v);
 }
 
+// Without a bench search on either side (searching false), the search's half is left out.
+template <bool searching>
 [[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
   constexpr int kBench = SlotRows::kRows, kFours = SlotRows::kRows / 4;
   const Fours five = Fours{} + 5, tired = Fours{} + 75, weary = Fours{} + 70,
@@ -65,46 +67,56 @@ template <size_t N>
     load(limit, r.bench_limit, k);
     load(gain, r.bench_gain, k);
     load(cap, r.bench_cap, k);
-    load(offered[j], r.candidate_off, k);
     court[j] = c > five ? c - step : five;
     const Fours rest = b < five ? five : b;
     const Fours gained = rest < limit ? rest + gain : rest;
     bench[j] = cap < gained ? cap : gained;
-    offered[j] += bench[j];
+    if constexpr (searching) {
+      load(offered[j], r.candidate_off, k);
+      offered[j] += bench[j];
+    }
     std::memcpy(&r.cond[k], &court[j], sizeof c);
     std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
   }
   // The best condition among each side's candidates, home rows 0..4 and away rows 5..9, by
   // halving: lanes [home, away, home, away] at the end.
-  constexpr double kOff = -SlotRows::kNever;
-  using Picks = int64_t __attribute__((vector_size(32)));
-  const Fours row4 = offered[1] + Fours{0, kOff, kOff, kOff};
-  const Fours rows5to7 = offered[1] + Fours{kOff, 0, 0, 0};
-  const Fours home = offered[0] < row4 ? row4 : offered[0];
-  const Fours away = offered[2] < rows5to7 ? rows5to7 : offered[2];
-  Fours pairs = __builtin_shuffle(home, away, Picks{0, 4, 2, 6});
-  const Fours other = __builtin_shuffle(home, away, Picks{1, 5, 3, 7});
-  pairs = pairs < other ? other : pairs;
-  const Fours swapped = __builtin_shuffle(pairs, Picks{2, 3, 0, 1});
-  const Fours sides = pairs < swapped ? swapped : pairs;
-  const Fours best[kFours] = {__builtin_shuffle(sides, Picks{0, 0, 0, 0}),
-                              __builtin_shuffle(sides, Picks{0, 1, 1, 1}),
-                              __builtin_shuffle(sides, Picks{1, 1, 1, 1})};
+  Fours best[kFours];
+  if constexpr (searching) {
+    constexpr double kOff = -SlotRows::kNever;
+    using Picks = int64_t __attribute__((vector_size(32)));
+    const Fours row4 = offered[1] + Fours{0, kOff, kOff, kOff};
+    const Fours rows5to7 = offered[1] + Fours{kOff, 0, 0, 0};
+    const Fours home = offered[0] < row4 ? row4 : offered[0];
+    const Fours away = offered[2] < rows5to7 ? rows5to7 : offered[2];
+    Fours pairs = __builtin_shuffle(home, away, Picks{0, 4, 2, 6});
+    const Fours other = __builtin_shuffle(home, away, Picks{1, 5, 3, 7});
+    pairs = pairs < other ? other : pairs;
+    const Fours swapped = __builtin_shuffle(pairs, Picks{2, 3, 0, 1});
+    const Fours sides = pairs < swapped ? swapped : pairs;
+    best[0] = __builtin_shuffle(sides, Picks{0, 0, 0, 0});
+    best[1] = __builtin_shuffle(sides, Picks{0, 1, 1, 1});
+    best[2] = __builtin_shuffle(sides, Picks{1, 1, 1, 1});
+  }
   FourBits due{}, bit = {1, 2, 4, 8};
 #pragma GCC unroll 3
   for (int j = 0; j < kFours; ++j) {
     const int k = 4 * j;
-    Fours bar_rested, bar_tired, bar_spent, search_rested, search_tired, search_spent;
+    Fours bar_rested, bar_tired, bar_spent;
     load(bar_rested, r.bar_rested, k);
     load(bar_tired, r.bar_tired, k);
     load(bar_spent, r.bar_spent, k);
-    load(search_rested, r.search_rested, k);
-    load(search_tired, r.search_tired, k);
-    load(search_spent, r.search_spent, k);
     const Fours c = court[j];
     const Fours bar = c < spent ? bar_spent : c < tired ? bar_tired : bar_rested;
-    const Fours search = c < spent ? search_spent : c < weary ? search_tired : search_rested;
-    due |= ((bench[j] > bar) | (best[j] > search)) & bit;
+    if constexpr (searching) {
+      Fours search_rested, search_tired, search_spent;
+      load(search_rested, r.search_rested, k);
+      load(search_tired, r.search_tired, k);
+      load(search_spent, r.search_spent, k);
+      const Fours search = c < spent ? search_spent : c < weary ? search_tired : search_rested;
+      due |= ((bench[j] > bar) | (best[j] > search)) & bit;
+    } else {
+      due |= (bench[j] > bar) & bit;
+    }
     bit <<= 4;
   }
   return static_cast<unsigned>(due[0] | due[1] | due[2] | due[3]);
@@ -156,7 +168,8 @@ void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 // Built for each processor kind as a whole: the tick calls the build of its processor
 // straight away, and it calls nothing.
 TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
-  return condition_rows_and_rules(st.rows);
+  return (st.search[kHome] | st.search[kAway]) != 0 ? condition_rows_and_rules<true>(st.rows)
+                                                     : condition_rows_and_rules<false>(st.rows);
 }
 
 }  // namespace tarvolin

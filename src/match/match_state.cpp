@@ -149,11 +149,14 @@ void MatchState::set_candidates(int side, unsigned may) {
     rows.candidate_off[side * 5 + k - 6] = (may >> k) & 1 ? 0 : -SlotRows::kNever;
 }
 
+unsigned MatchState::reserves_who_may_come_on(int side) const {
+  unsigned may = 0;
+  for (int k = 6; k <= 10; ++k) may |= static_cast<unsigned>(at(side, k).may_come_on()) << k;
+  return may;
+}
+
 void MatchState::refresh_rules(int side) {
-  const std::array<int, 11>& line = lineup[side];
-  unsigned may = 0;  // the reserves who may come on, by slot
-  for (int k = 6; k <= 10; ++k) may |= static_cast<unsigned>(players[line[k]].may_come_on()) << k;
-  set_candidates(side, managed[side] ? may : 0);
+  set_candidates(side, managed[side] ? reserves_who_may_come_on(side) : 0);
   for (int i = 1; i <= 5; ++i) rule_of_slot(side, i);
 }
 

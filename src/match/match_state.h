@@ -232,6 +232,9 @@ struct MatchState {
   // fits the slot better than its starter (search_fit); bit k for reserve slot k: the reserves
   // who may come on (candidates). Kept with the line-up by refresh_rules.
   std::array<unsigned, 2> search{}, search_fit{}, candidates{};
+  // The side's reserves who may come on now, bit k for reserve slot k (what candidates holds
+  // on a side the engine manages).
+  unsigned reserves_who_may_come_on(int side) const;
   // Sets a side's candidates, and with them the rows' candidate_off.
   void set_candidates(int side, unsigned may);
 
