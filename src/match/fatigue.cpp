@@ -83,19 +83,18 @@ template <bool searching>
   Fours best[kFours];
   if constexpr (searching) {
     constexpr double kOff = -SlotRows::kNever;
-    using Picks = int64_t __attribute__((vector_size(32)));
     const Fours row4 = offered[1] + Fours{0, kOff, kOff, kOff};
     const Fours rows5to7 = offered[1] + Fours{kOff, 0, 0, 0};
     const Fours home = offered[0] < row4 ? row4 : offered[0];
     const Fours away = offered[2] < rows5to7 ? rows5to7 : offered[2];
-    Fours pairs = __builtin_shuffle(home, away, Picks{0, 4, 2, 6});
-    const Fours other = __builtin_shuffle(home, away, Picks{1, 5, 3, 7});
+    Fours pairs = __builtin_shufflevector(home, away, 0, 4, 2, 6);
+    const Fours other = __builtin_shufflevector(home, away, 1, 5, 3, 7);
     pairs = pairs < other ? other : pairs;
-    const Fours swapped = __builtin_shuffle(pairs, Picks{2, 3, 0, 1});
+    const Fours swapped = __builtin_shufflevector(pairs, pairs, 2, 3, 0, 1);
     const Fours sides = pairs < swapped ? swapped : pairs;
-    best[0] = __builtin_shuffle(sides, Picks{0, 0, 0, 0});
-    best[1] = __builtin_shuffle(sides, Picks{0, 1, 1, 1});
-    best[2] = __builtin_shuffle(sides, Picks{1, 1, 1, 1});
+    best[0] = __builtin_shufflevector(sides, sides, 0, 0, 0, 0);
+    best[1] = __builtin_shufflevector(sides, sides, 0, 1, 1, 1);
+    best[2] = __builtin_shufflevector(sides, sides, 1, 1, 1, 1);
   }
   FourBits due{}, bit = {1, 2, 4, 8};
 #pragma GCC unroll 3
