@@ -143,10 +143,13 @@ void MatchState::rule_of_slot(int side, int i) {
   rows.search_spent[row] = search_spent;
 }
 
+void MatchState::set_candidate(int side, int k, bool may) {
+  candidates[side] = (candidates[side] & ~(1u << k)) | static_cast<unsigned>(may) << k;
+  rows.candidate_off[side * 5 + k - 6] = may ? 0 : -SlotRows::kNever;
+}
+
 void MatchState::set_candidates(int side, unsigned may) {
-  candidates[side] = may;
-  for (int k = 6; k <= 10; ++k)
-    rows.candidate_off[side * 5 + k - 6] = (may >> k) & 1 ? 0 : -SlotRows::kNever;
+  for (int k = 6; k <= 10; ++k) set_candidate(side, k, (may >> k) & 1);
 }
 
 unsigned MatchState::reserves_who_may_come_on(int side) const {
@@ -228,10 +231,7 @@ void MatchState::exchange(int side, int slot_a, int slot_b) {
   }
   // A starter and a reserve: the rules of the two slots they stand in now, and every bench
   // search, whose reserves changed.
-  const unsigned bit = 1u << slot_b;
-  const unsigned may = players[a].may_come_on() && managed[side] ? bit : 0;
-  candidates[side] = (candidates[side] & ~bit) | may;
-  rows.candidate_off[side * 5 + slot_b - 6] = may != 0 ? 0 : -SlotRows::kNever;
+  set_candidate(side, slot_b, players[a].may_come_on() && managed[side]);
   rule_of_slot(side, slot_a);
   if (slot_b - 5 != slot_a) rule_of_slot(side, slot_b - 5);
   for (unsigned left = search[side] & ~(1u << slot_a); left != 0; left &= left - 1)

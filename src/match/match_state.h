@@ -235,8 +235,10 @@ struct MatchState {
   // The side's reserves who may come on now, bit k for reserve slot k (what candidates holds
   // on a side the engine manages).
   unsigned reserves_who_may_come_on(int side) const;
-  // Sets a side's candidates, and with them the rows' candidate_off.
+  // Sets a side's candidates, all of them or the one of reserve slot k, and with them the
+  // rows' candidate_off.
   void set_candidates(int side, unsigned may);
+  void set_candidate(int side, int k, bool may);
 
   // Whether the first tick's fatigue and recovery have met every called-up player yet.
   bool stamina_met = false;
