@@ -199,7 +199,9 @@ void MatchState::set_surcharge(int side, double s) {
   for (int slot = 1; slot <= 5; ++slot) place(lineup[side][slot]);
 }
 
-void MatchState::exchange(int side, int slot_a, int slot_b) {
+// Flattened: nearly every substitution is one exchange, and the calls of its helpers (place,
+// rule_of_slot, the flags) cost more than much of their work.
+[[gnu::flatten]] void MatchState::exchange(int side, int slot_a, int slot_b) {
   const int a = lineup[side][slot_a];
   const int b = lineup[side][slot_b];
   const double cond_a = cond(a);
