@@ -54,8 +54,7 @@ template <size_t N>
 template <bool searching>
 [[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
   constexpr int kBench = SlotRows::kRows, kFours = SlotRows::kRows / 4;
-  const Fours five = Fours{} + 5, tired = Fours{} + 75, weary = Fours{} + 70,
-              spent = Fours{} + 50;
+  const Fours five = Fours{} + 5, tired = Fours{} + 75, weary = Fours{} + 70, spent = Fours{} + 50;
   Fours court[kFours], bench[kFours], offered[kFours];
 #pragma GCC unroll 3
   for (int j = 0; j < kFours; ++j) {
@@ -168,7 +167,7 @@ void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 // straight away, and it calls nothing.
 TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
   return (st.search[kHome] | st.search[kAway]) != 0 ? condition_rows_and_rules<true>(st.rows)
-                                                     : condition_rows_and_rules<false>(st.rows);
+                                                    : condition_rows_and_rules<false>(st.rows);
 }
 
 }  // namespace tarvolin

@@ -103,12 +103,11 @@ TEST_F(MatchStateTest, AbilityFlagsFollowTheFiveOnCourt) {
   EXPECT_TRUE(st.general[kHome]);
 }
 
-
 // The substitution rules are kept with the line-up, change by change: after every exchange or
 // change of availability they must be what working them out afresh gives.
 TEST_F(MatchStateTest, RulesKeptWithTheLineUpAreThoseWorkedOutAfresh) {
   g.db.grid_lineup.set(LineupCol::reserve4, 0, kNoPlayer);  // home slot 9 empty
-  set(6, PlayerCol::inj, kCalledUpTired);                    // home slot 7 called up tired
+  set(6, PlayerCol::inj, kCalledUpTired);                   // home slot 7 called up tired
   set(6, PlayerCol::dd_inj, 70.0);
   for (int id = 0; id < 20; ++id) set(id, PlayerCol::ovr, 40.0 + (id * 7) % 30);
   start();
