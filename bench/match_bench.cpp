@@ -1,6 +1,7 @@
 // Off-screen matches per second: both call-ups, every tick and the booking of whole fixtures
 // between the seed world's clubs, on one core. Each iteration is one fixture of a fixed
-// rotation of pairings, after the day's rest of its two clubs (condition back to 100).
+// rotation of pairings, after the day's rest of its two clubs (condition back to 100): with
+// the seed world's squads, and with every club short of players.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -15,7 +16,10 @@ namespace {
 
 constexpr int kClubs = 92;
 
-void BM_OffScreenMatch(benchmark::State& state) {
+// Each club keeps at most `squad` of its players (the rest become free agents): a club of
+// fewer than ten leaves reserve slots empty, as many clubs late in a long career, and its
+// starters' rules become the bench search.
+void play_rotation(benchmark::State& state, int squad) {
   Game g;
   new_seed_career(g, 2017);
   Db& db = g.db;
@@ -31,7 +35,12 @@ void BM_OffScreenMatch(benchmark::State& state) {
   std::vector<std::vector<int>> squads(kClubs);
   for (int id = 0; id < count_of(db.tot_player); ++id) {
     const int club = to_int(db.team_from_player(id));
-    if (club >= 0 && club < kClubs) squads[club].push_back(id);
+    if (club < 0 || club >= kClubs) continue;
+    if (static_cast<int>(squads[club].size()) < squad) {
+      squads[club].push_back(id);
+    } else {
+      db.grid_player.set(PlayerCol::team, id, kNoClub);
+    }
   }
   MatchState st;
   size_t next = 0;
@@ -49,7 +58,15 @@ void BM_OffScreenMatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("matches");
 }
+
+void BM_OffScreenMatch(benchmark::State& state) { play_rotation(state, 1 << 30); }
 BENCHMARK(BM_OffScreenMatch)->Unit(benchmark::kMicrosecond);
+
+// Every club of seven, or of nine players.
+void BM_OffScreenMatchShortSquads(benchmark::State& state) {
+  play_rotation(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_OffScreenMatchShortSquads)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvolin

@@ -35,36 +35,86 @@ TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest)
 
 // Both passes of condition_rows in one, four rows a step, and with them the substitution rules
 // of Auto_Sostituzione as the new conditions leave them: bit k of the result is set when row
-// k's rule may hold (see SlotRows' bars). Written with vectors of four, which the compiler
-// keeps whole where the processor has them: worked out as numbers, the rule of every row costs
-// a few operations, where branching on it would cost a guess on every row. Inline, for
-// tire_and_rest to be the one call a tick makes for it.
+// k's direct rule holds, or when its bench search may find someone (see SlotRows' bars).
+// Written with vectors of four, which the compiler keeps whole where the processor has them:
+// worked out as numbers, the rule of every row costs a few operations, where branching on it
+// would cost a guess on every row. Inline, for tire_and_rest to be the one call a tick makes
+// for it.
 using Fours = double __attribute__((vector_size(32)));
 using FourBits = int64_t __attribute__((vector_size(32)));
 
+// Four rows of a kind from row k (by reference: a vector passed by value would change the
+// calling convention between the builds).
+template <size_t N>
+[[gnu::always_inline]] inline void load(Fours& v, const std::array<double, N>& a, int k) {
+  std::memcpy(&v, &a[k], sizeof v);
+}
+
+// Without a bench search on either side (searching false), the search's half is left out.
+template <bool searching>
 [[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
-  constexpr int kBench = SlotRows::kRows;
-  const Fours five = Fours{} + 5, tired = Fours{} + 75, spent = Fours{} + 50;
-  FourBits due{}, bit = {1, 2, 4, 8};
-  for (int k = 0; k < SlotRows::kRows; k += 4) {
-    Fours c, step, b, limit, gain, cap, bar_rested, bar_tired, bar_spent;
-    std::memcpy(&c, &r.cond[k], sizeof c);
-    std::memcpy(&step, &r.court_step[k], sizeof c);
-    std::memcpy(&b, &r.cond[kBench + k], sizeof c);
-    std::memcpy(&limit, &r.bench_limit[k], sizeof c);
-    std::memcpy(&gain, &r.bench_gain[k], sizeof c);
-    std::memcpy(&cap, &r.bench_cap[k], sizeof c);
-    std::memcpy(&bar_rested, &r.bar_rested[k], sizeof c);
-    std::memcpy(&bar_tired, &r.bar_tired[k], sizeof c);
-    std::memcpy(&bar_spent, &r.bar_spent[k], sizeof c);
-    const Fours court = c > five ? c - step : five;
+  constexpr int kBench = SlotRows::kRows, kFours = SlotRows::kRows / 4;
+  const Fours five = Fours{} + 5, tired = Fours{} + 75, weary = Fours{} + 70, spent = Fours{} + 50;
+  Fours court[kFours], bench[kFours], offered[kFours];
+#pragma GCC unroll 3
+  for (int j = 0; j < kFours; ++j) {
+    const int k = 4 * j;
+    Fours c, step, b, limit, gain, cap;
+    load(c, r.cond, k);
+    load(step, r.court_step, k);
+    load(b, r.cond, kBench + k);
+    load(limit, r.bench_limit, k);
+    load(gain, r.bench_gain, k);
+    load(cap, r.bench_cap, k);
+    court[j] = c > five ? c - step : five;
     const Fours rest = b < five ? five : b;
     const Fours gained = rest < limit ? rest + gain : rest;
-    const Fours bench = cap < gained ? cap : gained;
-    std::memcpy(&r.cond[k], &court, sizeof c);
-    std::memcpy(&r.cond[kBench + k], &bench, sizeof c);
-    const Fours bar = court < spent ? bar_spent : court < tired ? bar_tired : bar_rested;
-    due |= (bench > bar) & bit;
+    bench[j] = cap < gained ? cap : gained;
+    if constexpr (searching) {
+      load(offered[j], r.candidate_off, k);
+      offered[j] += bench[j];
+    }
+    std::memcpy(&r.cond[k], &court[j], sizeof c);
+    std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
+  }
+  // The best condition among each side's candidates, home rows 0..4 and away rows 5..9, by
+  // halving: lanes [home, away, home, away] at the end.
+  Fours best[kFours];
+  if constexpr (searching) {
+    constexpr double kOff = -SlotRows::kNever;
+    const Fours row4 = offered[1] + Fours{0, kOff, kOff, kOff};
+    const Fours rows5to7 = offered[1] + Fours{kOff, 0, 0, 0};
+    const Fours home = offered[0] < row4 ? row4 : offered[0];
+    const Fours away = offered[2] < rows5to7 ? rows5to7 : offered[2];
+    Fours pairs = __builtin_shufflevector(home, away, 0, 4, 2, 6);
+    const Fours other = __builtin_shufflevector(home, away, 1, 5, 3, 7);
+    pairs = pairs < other ? other : pairs;
+    const Fours swapped = __builtin_shufflevector(pairs, pairs, 2, 3, 0, 1);
+    const Fours sides = pairs < swapped ? swapped : pairs;
+    best[0] = __builtin_shufflevector(sides, sides, 0, 0, 0, 0);
+    best[1] = __builtin_shufflevector(sides, sides, 0, 1, 1, 1);
+    best[2] = __builtin_shufflevector(sides, sides, 1, 1, 1, 1);
+  }
+  FourBits due{}, bit = {1, 2, 4, 8};
+#pragma GCC unroll 3
+  for (int j = 0; j < kFours; ++j) {
+    const int k = 4 * j;
+    Fours bar_rested, bar_tired, bar_spent;
+    load(bar_rested, r.bar_rested, k);
+    load(bar_tired, r.bar_tired, k);
+    load(bar_spent, r.bar_spent, k);
+    const Fours c = court[j];
+    const Fours bar = c < spent ? bar_spent : c < tired ? bar_tired : bar_rested;
+    if constexpr (searching) {
+      Fours search_rested, search_tired, search_spent;
+      load(search_rested, r.search_rested, k);
+      load(search_tired, r.search_tired, k);
+      load(search_spent, r.search_spent, k);
+      const Fours search = c < spent ? search_spent : c < weary ? search_tired : search_rested;
+      due |= ((bench[j] > bar) | (best[j] > search)) & bit;
+    } else {
+      due |= (bench[j] > bar) & bit;
+    }
     bit <<= 4;
   }
   return static_cast<unsigned>(due[0] | due[1] | due[2] | due[3]);
@@ -116,7 +166,8 @@ void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 // Built for each processor kind as a whole: the tick calls the build of its processor
 // straight away, and it calls nothing.
 TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
-  return condition_rows_and_rules(st.rows);
+  return (st.search[kHome] | st.search[kAway]) != 0 ? condition_rows_and_rules<true>(st.rows)
+                                                    : condition_rows_and_rules<false>(st.rows);
 }
 
 }  // namespace tarvolin

@@ -113,6 +113,8 @@ void MatchState::rule_of_slot(int side, int i) {
   const unsigned may = candidates[side];
   const unsigned bit = 1u << i;
   double rested = SlotRows::kNever, tired = SlotRows::kNever, spent = SlotRows::kNever;
+  double search_rested = SlotRows::kNever, search_tired = SlotRows::kNever,
+         search_spent = SlotRows::kNever;
   search[side] &= ~bit;
   search_fit[side] &= ~bit;
   if ((may >> (i + 5)) & 1) {
@@ -122,25 +124,42 @@ void MatchState::rule_of_slot(int side, int i) {
     tired = std::min(rested, 80.0);
     spent = std::min(rested, 51.0);
   } else if (managed[side]) {
-    // The bench search may find someone only for a starter below 70 (so below 75), or when a
-    // reserve fits better: the row's own reserve passes any such bar.
+    // The bench search chooses by more than condition, but it brings nobody on unless the one
+    // it chooses, and so the best condition among its reserves, passes these bars: above 81
+    // when a reserve fits better, above 75 for a starter below 70 and above 51 below 50.
     search[side] |= bit;
     for (unsigned left = may; left != 0; left &= left - 1)
       if (players[line[std::countr_zero(left)]].fit(i) > starter_fit) search_fit[side] |= bit;
-    rested = (search_fit[side] & bit) != 0 ? -SlotRows::kNever : SlotRows::kNever;
-    tired = spent = -SlotRows::kNever;
+    search_rested = (search_fit[side] & bit) != 0 ? 81 : SlotRows::kNever;
+    search_tired = std::min(search_rested, 75.0);
+    search_spent = std::min(search_rested, 51.0);
   }
   const int row = side * 5 + i - 1;
   rows.bar_rested[row] = rested;
   rows.bar_tired[row] = tired;
   rows.bar_spent[row] = spent;
+  rows.search_rested[row] = search_rested;
+  rows.search_tired[row] = search_tired;
+  rows.search_spent[row] = search_spent;
+}
+
+void MatchState::set_candidate(int side, int k, bool may) {
+  candidates[side] = (candidates[side] & ~(1u << k)) | static_cast<unsigned>(may) << k;
+  rows.candidate_off[side * 5 + k - 6] = may ? 0 : -SlotRows::kNever;
+}
+
+void MatchState::set_candidates(int side, unsigned may) {
+  for (int k = 6; k <= 10; ++k) set_candidate(side, k, (may >> k) & 1);
+}
+
+unsigned MatchState::reserves_who_may_come_on(int side) const {
+  unsigned may = 0;
+  for (int k = 6; k <= 10; ++k) may |= static_cast<unsigned>(at(side, k).may_come_on()) << k;
+  return may;
 }
 
 void MatchState::refresh_rules(int side) {
-  const std::array<int, 11>& line = lineup[side];
-  unsigned may = 0;  // the reserves who may come on, by slot
-  for (int k = 6; k <= 10; ++k) may |= static_cast<unsigned>(players[line[k]].may_come_on()) << k;
-  candidates[side] = managed[side] ? may : 0;
+  set_candidates(side, managed[side] ? reserves_who_may_come_on(side) : 0);
   for (int i = 1; i <= 5; ++i) rule_of_slot(side, i);
 }
 
@@ -180,7 +199,9 @@ void MatchState::set_surcharge(int side, double s) {
   for (int slot = 1; slot <= 5; ++slot) place(lineup[side][slot]);
 }
 
-void MatchState::exchange(int side, int slot_a, int slot_b) {
+// Flattened: nearly every substitution is one exchange, and the calls of its helpers (place,
+// rule_of_slot, the flags) cost more than much of their work.
+[[gnu::flatten]] void MatchState::exchange(int side, int slot_a, int slot_b) {
   const int a = lineup[side][slot_a];
   const int b = lineup[side][slot_b];
   const double cond_a = cond(a);
@@ -212,9 +233,7 @@ void MatchState::exchange(int side, int slot_a, int slot_b) {
   }
   // A starter and a reserve: the rules of the two slots they stand in now, and every bench
   // search, whose reserves changed.
-  const unsigned bit = 1u << slot_b;
-  const unsigned may = players[a].may_come_on() && managed[side] ? bit : 0;
-  candidates[side] = (candidates[side] & ~bit) | may;
+  set_candidate(side, slot_b, players[a].may_come_on() && managed[side]);
   rule_of_slot(side, slot_a);
   if (slot_b - 5 != slot_a) rule_of_slot(side, slot_b - 5);
   for (unsigned left = search[side] & ~(1u << slot_a); left != 0; left &= left - 1)

@@ -150,10 +150,23 @@ struct SlotRows {
   // The substitution rule between a starter and his direct backup as bars over the backup's
   // condition: he comes on when his condition passes the bar that the starter's condition
   // sets: rested (75 and above), tired (below 75) or spent (below 50). On a side the engine
-  // does not manage no bar is ever passed; where the rule is the bench search, the bars are
-  // passed whenever the search may find someone (MatchState::refresh_rules).
+  // does not manage, and where the rule is the bench search, no bar is ever passed
+  // (MatchState::rule_of_slot).
   alignas(64) std::array<double, kRows> bar_rested = never(), bar_tired = never(),
                                         bar_spent = never();
+  // The bench search's rule as bars over the best condition among the side's reserves who may
+  // come on, set by the starter's condition: 70 and above, below 70, below 50. Passed exactly
+  // when some reserve is fit enough for the search to be worth running; elsewhere never.
+  alignas(64) std::array<double, kRows> search_rested = never(), search_tired = never(),
+                                        search_spent = never();
+  // By bench row: 0 where the reserve may come on in a bench search, -infinity elsewhere, so
+  // that the best condition among them is a plain maximum of the sums.
+  alignas(64) std::array<double, kRows> candidate_off = nowhere();
+  static constexpr std::array<double, kRows> nowhere() {
+    std::array<double, kRows> a{};
+    a.fill(-kNever);
+    return a;
+  }
 };
 
 static_assert(sizeof(MatchPlayer) == 512);
@@ -219,6 +232,13 @@ struct MatchState {
   // fits the slot better than its starter (search_fit); bit k for reserve slot k: the reserves
   // who may come on (candidates). Kept with the line-up by refresh_rules.
   std::array<unsigned, 2> search{}, search_fit{}, candidates{};
+  // The side's reserves who may come on now, bit k for reserve slot k (what candidates holds
+  // on a side the engine manages).
+  unsigned reserves_who_may_come_on(int side) const;
+  // Sets a side's candidates, all of them or the one of reserve slot k, and with them the
+  // rows' candidate_off.
+  void set_candidates(int side, unsigned may);
+  void set_candidate(int side, int k, bool may);
 
   // Whether the first tick's fatigue and recovery have met every called-up player yet.
   bool stamina_met = false;

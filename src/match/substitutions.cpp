@@ -28,12 +28,13 @@ double bench(const MatchState& st, int side, int slot) {
   return st.rows.cond[SlotRows::kRows + side * 5 + slot - 6];
 }
 
-// The rule of one starting slot; the reserve slot it brought a player on from, or 0.
-int substitute_slot(MatchState& st, int side, int i) {
+// The rule of one starting slot, with `may` the side's reserves who may come on (bit k for
+// reserve slot k); the reserve slot it brought a player on from, or 0.
+int substitute_slot(MatchState& st, int side, int i, unsigned may) {
   const MatchPlayer& s = st.at(side, i);
-  const MatchPlayer& b = st.at(side, i + 5);
   const double sc = court(st, side, i);
-  if (b.may_come_on()) {
+  if ((may >> (i + 5)) & 1) {
+    const MatchPlayer& b = st.at(side, i + 5);
     const double bc = bench(st, side, i + 5);
     if (((fit(b, i) > fit(s, i)) & (bc > 88)) | ((sc < 75) & (bc > 80)) | ((sc < 50) & (bc > 51))) {
       Sostituisci_Diretto_Gioc(st, side, i);
@@ -44,10 +45,9 @@ int substitute_slot(MatchState& st, int side, int i) {
   // The direct backup is missing or fouled out: the best of the bench by role and condition.
   int w = 0;
   double best = 0;
-  for (int k = 6; k <= 10; ++k) {
-    const MatchPlayer& r = st.at(side, k);
-    if (!r.may_come_on()) continue;
-    const double value = r.bench_share(i) * bench(st, side, k) / 100;
+  for (unsigned left = may; left != 0; left &= left - 1) {
+    const int k = std::countr_zero(left);
+    const double value = st.at(side, k).bench_share(i) * bench(st, side, k) / 100;
     if (w == 0 || value >= best) {
       w = k;
       best = value;
@@ -63,18 +63,21 @@ int substitute_slot(MatchState& st, int side, int i) {
   return 0;
 }
 
+// Every tick of a live match: the reserves are looked at afresh for each slot, as each
+// substitution changes them.
 void substitute_side(MatchState& st, int side) {
-  for (int i = 1; i <= 5; ++i) substitute_slot(st, side, i);
+  for (int i = 1; i <= 5; ++i) substitute_slot(st, side, i, st.reserves_who_may_come_on(side));
 }
 
-// Whether a slot's rule may hold, without its work: its direct rule exactly, by the rows' bars;
-// for a bench search, the best condition among the reserves who may come on in place of the
-// chosen one's (the search chooses by more than condition, so it may be that none holds).
+// Whether a slot's rule may hold, without its work, as tire_and_rest works it out for the
+// line-up the tick began with: its direct rule exactly, by the rows' bars; for a bench search,
+// whether the best condition among the reserves who may come on passes the search's bars (the
+// search chooses by more than condition, so it may be that none holds).
 struct RuleLook {
   const MatchState& st;
   int side;
   bool looked = false;  // whether best is worked out yet
-  double best = 0;
+  double best = -SlotRows::kNever;
 
   bool may_hold(int i) {
     const int row = side * 5 + i - 1;
@@ -87,11 +90,14 @@ struct RuleLook {
     }
     if (!looked) {
       looked = true;
+      best = -SlotRows::kNever;
       for (int k = 6; k <= 10; ++k)
         if ((st.candidates[side] >> k) & 1) best = std::max(best, bench(st, side, k));
     }
-    const bool better = (st.search_fit[side] >> i) & 1;
-    return (better & (best > 81)) | ((sc < 70) & (best > 75)) | ((sc < 50) & (best > 51));
+    const double bar = sc < 50   ? st.rows.search_spent[row]
+                       : sc < 70 ? st.rows.search_tired[row]
+                                 : st.rows.search_rested[row];
+    return best > bar;
   }
 };
 
@@ -148,11 +154,13 @@ void Auto_Sostituzione_Rapida(MatchState& st, unsigned due) {
     while (todo != 0) {
       const int i = std::countr_zero(todo);
       todo &= todo - 1;
-      // A direct rule's bit is the rule itself (conditions are always numbers); a bench
-      // search's is only a first sieve.
+      // While the line-up is the tick's own, a direct rule's bit is the rule itself
+      // (conditions are always numbers) and a bench search's is may_hold; the search itself
+      // still decides.
       if (fresh && !((st.search[side] >> i) & 1)) {
         Sostituisci_Diretto_Gioc(st, side, i);
-      } else if (!look.may_hold(i) || substitute_slot(st, side, i) == 0) {
+      } else if ((!fresh && !look.may_hold(i)) ||
+                 substitute_slot(st, side, i, st.candidates[side]) == 0) {
         continue;
       }
       todo = 0x3eu & ~((2u << i) - 1);

@@ -103,5 +103,55 @@ TEST_F(MatchStateTest, AbilityFlagsFollowTheFiveOnCourt) {
   EXPECT_TRUE(st.general[kHome]);
 }
 
+// The substitution rules are kept with the line-up, change by change: after every exchange or
+// change of availability they must be what working them out afresh gives.
+TEST_F(MatchStateTest, RulesKeptWithTheLineUpAreThoseWorkedOutAfresh) {
+  g.db.grid_lineup.set(LineupCol::reserve4, 0, kNoPlayer);  // home slot 9 empty
+  set(6, PlayerCol::inj, kCalledUpTired);                   // home slot 7 called up tired
+  set(6, PlayerCol::dd_inj, 70.0);
+  for (int id = 0; id < 20; ++id) set(id, PlayerCol::ovr, 40.0 + (id * 7) % 30);
+  start();
+  for (int side = kHome; side <= kAway; ++side) st.set_managed(side, true);
+  const auto same_as_afresh = [this](const char* step) {
+    SCOPED_TRACE(step);
+    MatchState afresh = st;
+    for (int side = kHome; side <= kAway; ++side) afresh.refresh_rules(side);
+    EXPECT_EQ(st.search, afresh.search);
+    EXPECT_EQ(st.search_fit, afresh.search_fit);
+    EXPECT_EQ(st.candidates, afresh.candidates);
+    EXPECT_EQ(st.rows.bar_rested, afresh.rows.bar_rested);
+    EXPECT_EQ(st.rows.bar_tired, afresh.rows.bar_tired);
+    EXPECT_EQ(st.rows.bar_spent, afresh.rows.bar_spent);
+    EXPECT_EQ(st.rows.search_rested, afresh.rows.search_rested);
+    EXPECT_EQ(st.rows.search_tired, afresh.rows.search_tired);
+    EXPECT_EQ(st.rows.search_spent, afresh.rows.search_spent);
+    EXPECT_EQ(st.rows.candidate_off, afresh.rows.candidate_off);
+  };
+  same_as_afresh("start");
+  struct Change {
+    const char* what;
+    int side, a, b;
+  };
+  const Change changes[] = {
+      {"a starter for his backup", kHome, 1, 6},
+      {"a starter for another slot's backup", kHome, 2, 8},
+      {"a starter into the empty slot", kHome, 4, 9},
+      {"a starter for the tired backup", kHome, 5, 7},
+      {"two starters", kHome, 1, 3},
+      {"two reserves", kHome, 6, 10},
+      {"the away side", kAway, 3, 8},
+  };
+  for (const Change& c : changes) {
+    st.exchange(c.side, c.a, c.b);
+    same_as_afresh(c.what);
+  }
+  st.set_status(st.lineup[kHome][10], kFouledOut);
+  same_as_afresh("a reserve fouled out");
+  st.exchange(kHome, 2, 10);
+  same_as_afresh("a starter for the fouled-out reserve");
+  st.set_managed(kAway, false);
+  same_as_afresh("the away side left to its coach");
+}
+
 }  // namespace
 }  // namespace tarvolin

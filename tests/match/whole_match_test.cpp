@@ -100,46 +100,58 @@ TEST_F(WholeMatches, EveryMatchEndsDecidedWithConsistentStatistics) {
 }
 
 // The off-screen loop looks at the substitutions only when one could happen; every routine on
-// every tick must give the very same matches, draw for draw.
+// every tick must give the very same matches, draw for draw: with full squads, and with clubs
+// of five to nine players, whose empty reserve slots send the starters' rules to the bench
+// search, as late in a long career.
 TEST(FastLoop, SameMatchesAsEveryRoutineEveryTick) {
-  Game fast, slow;
-  build_generated_world(fast, 99);
-  build_generated_world(slow, 99);
-  for (int n = 0; n < 60; ++n) {
-    NewFixture f;
-    f.casa = (n * 13) % 92;
-    f.ospiti = (n * 13 + 5) % 92;
-    f.champ = kCodes[n % std::size(kCodes)];
-    if (n % 4 == 0)  // now and then the clubs come in tired, so the benches work hard
+  for (const bool short_squads : {false, true}) {
+    SCOPED_TRACE(short_squads ? "short squads" : "full squads");
+    Game fast, slow;
+    build_generated_world(fast, 99);
+    build_generated_world(slow, 99);
+    if (short_squads)
       for (Game* g : {&fast, &slow})
-        for (int id = 0; id < static_cast<int>(g->db.tot_player); ++id)
-          g->db.grid_player.set(PlayerCol::cond, id, 30.0 + (id * 17 + n) % 71);
-    const int row = append_fixture(fast, f);
-    append_fixture(slow, f);
+        for (int id = 0; id < static_cast<int>(g->db.tot_player); ++id) {
+          const double club = g->db.team_from_player(id);
+          if (club != kNoClub && id % 12 >= 5 + static_cast<int>(club) % 5)
+            g->db.grid_player.set(PlayerCol::team, id, kNoClub);
+        }
+    for (int n = 0; n < 60; ++n) {
+      NewFixture f;
+      f.casa = (n * 13) % 92;
+      f.ospiti = (n * 13 + 5) % 92;
+      f.champ = kCodes[n % std::size(kCodes)];
+      if (n % 4 == 0)  // now and then the clubs come in tired, so the benches work hard
+        for (Game* g : {&fast, &slow})
+          for (int id = 0; id < static_cast<int>(g->db.tot_player); ++id)
+            g->db.grid_player.set(PlayerCol::cond, id, 30.0 + (id * 17 + n) % 71);
+      const int row = append_fixture(fast, f);
+      append_fixture(slow, f);
 
-    play_off_screen_fixture(fast, row);
+      play_off_screen_fixture(fast, row);
 
-    Convoca_Entrambe(slow, f.casa, f.ospiti);
-    MatchState st;
-    init_match_state(slow, st, row);
-    while (true) {
-      while (st.minuti_rimanenti < st.durata_match) Gioca_Tick(slow, st);
-      if (st.pti_casa != st.pti_ospiti) break;
-      st.durata_match += kOvertimeTicks;
-      slow.db.grid_match.set(MatchCol::overtime, row, 1.0);
-      Aumenta_Esperienza(slow, st.COCC, 2);
-      Aumenta_Esperienza(slow, st.COCO, 2);
+      Convoca_Entrambe(slow, f.casa, f.ospiti);
+      MatchState st;
+      init_match_state(slow, st, row);
+      while (true) {
+        while (st.minuti_rimanenti < st.durata_match) Gioca_Tick(slow, st);
+        if (st.pti_casa != st.pti_ospiti) break;
+        st.durata_match += kOvertimeTicks;
+        slow.db.grid_match.set(MatchCol::overtime, row, 1.0);
+        Aumenta_Esperienza(slow, st.COCC, 2);
+        Aumenta_Esperienza(slow, st.COCO, 2);
+      }
+      Chiudi_Partita_Altra(slow, st, nullptr);
     }
-    Chiudi_Partita_Altra(slow, st, nullptr);
+    EXPECT_TRUE(fast.db.grid_player == slow.db.grid_player);
+    EXPECT_TRUE(fast.db.grid_stat == slow.db.grid_stat);
+    EXPECT_TRUE(fast.db.grid_lineup == slow.db.grid_lineup);
+    EXPECT_TRUE(fast.db.grid_match == slow.db.grid_match);
+    EXPECT_TRUE(fast.db.grid_team == slow.db.grid_team);
+    EXPECT_TRUE(fast.db.grid_coach == slow.db.grid_coach);
+    EXPECT_TRUE(fast.db.grid_new == slow.db.grid_new);
+    EXPECT_EQ(fast.rng.next_unit(), slow.rng.next_unit());
   }
-  EXPECT_TRUE(fast.db.grid_player == slow.db.grid_player);
-  EXPECT_TRUE(fast.db.grid_stat == slow.db.grid_stat);
-  EXPECT_TRUE(fast.db.grid_lineup == slow.db.grid_lineup);
-  EXPECT_TRUE(fast.db.grid_match == slow.db.grid_match);
-  EXPECT_TRUE(fast.db.grid_team == slow.db.grid_team);
-  EXPECT_TRUE(fast.db.grid_coach == slow.db.grid_coach);
-  EXPECT_TRUE(fast.db.grid_new == slow.db.grid_new);
-  EXPECT_EQ(fast.rng.next_unit(), slow.rng.next_unit());
 }
 
 class Runner : public testing::SmallWorld {};
