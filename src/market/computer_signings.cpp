@@ -207,10 +207,11 @@ double Ingaggia_Mega_Avv(Game& g, int club) {
   // The free agents of the role with no offer of the user pending, in id order; fit ones only.
   SigningMemo& memo = db.signing_memo;
   memo.refresh(db.grid_player, count_of(db.tot_player));
+  // Fitness, read from the table, is asked last: most free agents fail the other tests.
   for (const SigningMemo::Agent& a : memo.agents(t.role)) {
-    if (db.inj_from_player(a.id) != kAvailable) continue;
+    if (!(a.stamina > stamina_floor)) continue;
     const double ask = ask_for(a.wanted, t.lm);
-    if (ask <= t.room && ask > best && a.stamina > stamina_floor) {
+    if (ask <= t.room && ask > best && db.inj_from_player(a.id) == kAvailable) {
       chosen = a.id;
       best = ask;
     }
