@@ -40,12 +40,13 @@ ClubRosters::Count ClubRosters::count(const Grid<PlayerCol>& t, int players, int
   return counts_[club];
 }
 
-std::vector<ClubRosters::Count> ClubRosters::counts(const Grid<PlayerCol>& t, int players,
-                                                    int clubs) {
+std::span<const ClubRosters::Count> ClubRosters::counts(const Grid<PlayerCol>& t, int players,
+                                                         int clubs) {
   follow(t, players);
-  std::vector<Count> out(static_cast<size_t>(std::max(clubs, 0)));
-  std::copy_n(counts_.begin(), std::min(out.size(), counts_.size()), out.begin());
-  return out;
+  const size_t n = static_cast<size_t>(std::max(clubs, 0));
+  taken_.assign(counts_.begin(), counts_.begin() + std::min(n, counts_.size()));
+  taken_.resize(n);  // clubs of no player count zero
+  return taken_;
 }
 
 void ClubRosters::follow(const Grid<PlayerCol>& t, int players) {

@@ -33,8 +33,10 @@ class ClubRosters {
   std::span<const int> of(const Grid<PlayerCol>& players_table, int players, int club);
   // The club's count over the same rows.
   Count count(const Grid<PlayerCol>& players_table, int players, int club);
-  // The counts of clubs 0..clubs-1 as they stand now, for a pass over every club.
-  std::vector<Count> counts(const Grid<PlayerCol>& players_table, int players, int clubs);
+  // The counts of clubs 0..clubs-1 as they stand now, for a pass over every club: a copy that
+  // stays as it is until the next call of counts(), whatever changes meanwhile. Kept in the
+  // same room from call to call: the daily tick asks at every call.
+  std::span<const Count> counts(const Grid<PlayerCol>& players_table, int players, int clubs);
 
   // A cache of what the tables say: two states with the same tables are the same state.
   bool operator==(const ClubRosters&) const { return true; }
@@ -59,6 +61,7 @@ class ClubRosters {
   std::vector<Filed> filed_;
   std::vector<std::vector<int>> ids_;  // by club
   std::vector<Count> counts_;          // by club
+  std::vector<Count> taken_;           // the last counts() handed out
 };
 
 }  // namespace tarvolin

@@ -1,11 +1,19 @@
 #include "core/signing_memo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/db.h"
 #include "core/table_followers.h"
 
 namespace tarvolin {
+namespace {
+
+// A value as a peak holds it: one that is no number is above any floor.
+double high(double v) { return std::isnan(v) ? std::numeric_limits<double>::infinity() : v; }
+
+}  // namespace
 
 SigningMemo::Filed SigningMemo::read(const Grid<PlayerCol>& t, int id) {
   Filed f;
@@ -28,6 +36,7 @@ void SigningMemo::rebuild(const Grid<PlayerCol>& t, int players) {
   for (std::vector<Agent>& agents : by_role_) agents.clear();
   for (std::vector<Search>& searches : by_club_) searches.clear();
   for (Changes& changes : changed_) changes.forget();
+  peaks_known_.fill(false);
   filed_.resize(players);
   for (int id = 0; id < players; ++id) {
     filed_[id] = read(t, id);
@@ -48,6 +57,8 @@ void SigningMemo::update(const Grid<PlayerCol>& t, int id) {
     std::vector<Agent>& agents = by_role_[role];
     return std::lower_bound(agents.begin(), agents.end(), id, by_id);
   };
+  if (was.role) left(was.role, was.agent);
+  if (now.role) joined(now.role, now.agent);
   if (was.role == now.role) {
     *place(now.role) = now.agent;  // the same free agent, other values
   } else {
@@ -58,6 +69,27 @@ void SigningMemo::update(const Grid<PlayerCol>& t, int id) {
   if (was.role) changed_[was.role].add(id);
   if (now.role && now.role != was.role) changed_[now.role].add(id);
   was = now;
+}
+
+void SigningMemo::left(int role, const Agent& a) {
+  const Peaks& p = peaks_[role];
+  if (high(a.ovr) >= p.ovr || high(a.stamina) >= p.stamina) peaks_known_[role] = false;
+}
+
+void SigningMemo::joined(int role, const Agent& a) {
+  Peaks& p = peaks_[role];
+  p = {std::max(p.ovr, high(a.ovr)), std::max(p.stamina, high(a.stamina))};
+}
+
+SigningMemo::Peaks SigningMemo::peaks(int role) {
+  constexpr double kNone = -std::numeric_limits<double>::infinity();
+  if (role < 1 || role > 5) return {kNone, kNone};
+  if (!peaks_known_[role]) {
+    peaks_[role] = {kNone, kNone};
+    for (const Agent& a : by_role_[role]) joined(role, a);
+    peaks_known_[role] = true;
+  }
+  return peaks_[role];
 }
 
 void SigningMemo::Changes::add(int id) {

@@ -81,10 +81,20 @@ class SigningMemo {
     return basis_number_;
   }
 
+  // The highest overall and stamina among a role's free agents (a value that is no number counts
+  // as above any; none is below every number): a search whose floors are above them finds nobody,
+  // and late in a career most searches of a club short of players end so.
+  struct Peaks {
+    double ovr, stamina;
+    bool operator==(const Peaks&) const = default;
+  };
+
   // Brings the free agents up to the table's rows 0..players-1.
   void refresh(const Grid<PlayerCol>& t, int players);
   // The free agents of a role 1..5, in id order, as the last refresh read them.
   std::span<const Agent> agents(int role) const;
+  // The peaks of a role's free agents as the last refresh read them.
+  Peaks peaks(int role);
 
   // After a refresh: when the club asked the question before and nobody was fit, every free
   // agent of the role that passes it now by `passes`, in id order (fitness still to be read);
@@ -141,6 +151,9 @@ class SigningMemo {
   void rebuild(const Grid<PlayerCol>& t, int players);
   void update(const Grid<PlayerCol>& t, int id);
   Changes& changes_of(int role);
+  // An agent of the role left or changed: its peaks are worked out again when he held one.
+  void left(int role, const Agent& a);
+  void joined(int role, const Agent& a);
 
   struct Fruitless {
     Rule rule;
@@ -152,6 +165,8 @@ class SigningMemo {
   AgentColumns follower_;
   std::vector<Filed> filed_;
   std::array<std::vector<Agent>, 6> by_role_;
+  std::array<Peaks, 6> peaks_{};
+  std::array<bool, 6> peaks_known_{};  // else worked out again from the role's agents
   std::vector<std::vector<Search>> by_club_;
   std::vector<std::vector<Fruitless>> fruitless_;  // by club, one per rule
   Tables tables_{};

@@ -73,11 +73,10 @@ struct SigningTerms {
   int role;
 };
 
-SigningTerms terms_of(Game& g, int club, double share) {
-  const Db& db = g.db;
+SigningTerms terms_of(const Db& db, int club, double share, int role) {
   SigningTerms t;
   t.lm = market_skill_factor(db, club);
-  t.role = Ruolo_Vuoto_Avv(g, club);
+  t.role = role;
   const double cap = db.tetto_from_team(club);
   t.room = game_round((cap - db.stip_from_team(club)) * share);
   if (t.room <= 0) t.room = game_round(0.05 * cap);
@@ -144,10 +143,20 @@ double sign_first(Game& g, int club, const SigningRule& r) {
   const uint64_t basis = basis_now(db);
   if (const std::vector<int>* passed = memo.unchanged(club, rule, basis))
     if (first_fit(db, *passed) == kNoPlayer) return kNoPlayer;
-  const SigningTerms t = terms_of(g, club, r.share);
-  const SigningMemo::Question question = {t.role, t.room, t.lm, r.floor_base + 2.2 * t.cat,
-                                          5 * t.cat + r.stamina_extra, r.ask_near_room};
+  const int role = Ruolo_Vuoto_Avv(g, club);
+  const double cat = db.cat_from_team(club);
+  const double floor = r.floor_base + 2.2 * cat, stamina_floor = 5 * cat + r.stamina_extra;
   memo.refresh(db.grid_player, count_of(db.tot_player));
+  // A club short of players late in a career mostly finds the best free agents of its role below
+  // its floors: nobody passes, whatever his fitness, and nobody else needs reading.
+  if (const SigningMemo::Peaks top = memo.peaks(role);
+      top.ovr < floor || top.stamina <= stamina_floor) {
+    memo.nobody_fit(club, rule, basis, {});
+    return kNoPlayer;
+  }
+  const SigningTerms t = terms_of(db, club, r.share, role);
+  const SigningMemo::Question question = {role, t.room, t.lm, floor, stamina_floor,
+                                          r.ask_near_room};
   int chosen = kNoPlayer;
   if (const std::vector<int>* passed = memo.remembered(club, question, passes)) {
     // Everybody who passes but for fitness, as a new search would find them.
@@ -191,17 +200,18 @@ void Rimpingua_Avv_Scarsissimo(Game& g, int club) {
 double Ingaggia_Mega_Avv(Game& g, int club) {
   Db& db = g.db;
   if (!is_computer_club(db, club) || db.numgioc_from_team(club) >= 14) return kNoPlayer;
-  const SigningTerms t = terms_of(g, club, 1.1);
+  const SigningTerms t = terms_of(db, club, 1.1, Ruolo_Vuoto_Avv(g, club));
   const double stamina_floor = 5 * t.cat + 10;
   int chosen = kNoPlayer;
   double best = 0;
   // The free agents of the role with no offer of the user pending, in id order; fit ones only.
   SigningMemo& memo = db.signing_memo;
   memo.refresh(db.grid_player, count_of(db.tot_player));
+  // Fitness, read from the table, is asked last: most free agents fail the other tests.
   for (const SigningMemo::Agent& a : memo.agents(t.role)) {
-    if (db.inj_from_player(a.id) != kAvailable) continue;
+    if (!(a.stamina > stamina_floor)) continue;
     const double ask = ask_for(a.wanted, t.lm);
-    if (ask <= t.room && ask > best && a.stamina > stamina_floor) {
+    if (ask <= t.room && ask > best && db.inj_from_player(a.id) == kAvailable) {
       chosen = a.id;
       best = ask;
     }

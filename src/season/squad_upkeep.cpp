@@ -1,7 +1,7 @@
 #include "season/squad_upkeep.h"
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include "core/favourites.h"
 #include "core/news.h"
@@ -16,7 +16,7 @@ void Controlla_Numero_Giocatori_Squadre(Game& g) {
   const int clubs = count_of(db.tot_team);
   // The counts before any club is topped up, read at once: a club's fillers and weak players
   // change only its own count, after its turn.
-  const std::vector<ClubRosters::Count> counts =
+  const std::span<const ClubRosters::Count> counts =
       db.rosters.counts(db.grid_player, count_of(db.tot_player), clubs);
   for (int t = 0; t < clubs; ++t) {
     const ClubRosters::Count& n = counts[t];

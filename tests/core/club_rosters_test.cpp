@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,16 @@ TEST(ClubRosters, CountsEachClubsPlayersFitPlayersAndRoles) {
   EXPECT_EQ(r.count(t, 5, -1).players, 0);
   // All clubs' counts at once, as many as asked for: those of no player count zero.
   for (int clubs : {3, 5, 2000}) {
-    const std::vector<ClubRosters::Count> all = r.counts(t, 5, clubs);
+    const std::span<const ClubRosters::Count> all = r.counts(t, 5, clubs);
     ASSERT_EQ(all.size(), static_cast<size_t>(clubs));
     for (int c = 0; c < clubs; ++c) EXPECT_EQ(all[c].players, r.count(t, 5, c).players) << c;
   }
+  // The counts handed out stay as they were taken while the clubs' players change.
+  const std::span<const ClubRosters::Count> taken = r.counts(t, 5, 5);
+  t.set(PlayerCol::team, 2, 1.0);
+  EXPECT_EQ(r.count(t, 5, 1).players, 1);
+  EXPECT_EQ(taken[1].players, 0);
+  EXPECT_EQ(taken[4].players, 4);
 }
 
 // Kept up to date from the changed rows, the index and the counts always read as one built

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/db.h"
@@ -49,6 +51,19 @@ TEST(SigningMemo, FilesTheFreeAgentsWithNoOfferPendingByRole) {
   EXPECT_EQ(ids(memo.agents(5)), (std::vector<int>{5}));
   EXPECT_TRUE(memo.agents(0).empty());
   EXPECT_TRUE(memo.agents(6).empty());
+
+  // The peaks of a role are its best overall and stamina, from different agents; a value that
+  // is no number is above any floor, and a role with nobody is below every one.
+  t.set(PlayerCol::ovr, 0, 70.0);
+  t.set(PlayerCol::resistenza, 0, 20.0);
+  t.set(PlayerCol::ovr, 1, 50.0);
+  t.set(PlayerCol::resistenza, 1, 60.0);
+  t.set(PlayerCol::ovr, 5, std::nan(""));
+  memo.refresh(t, 6);
+  EXPECT_EQ(memo.peaks(2), (SigningMemo::Peaks{70, 60}));
+  EXPECT_EQ(memo.peaks(5).ovr, std::numeric_limits<double>::infinity());
+  EXPECT_LT(memo.peaks(3).ovr, -1e308);
+  EXPECT_LT(memo.peaks(3).stamina, -1e308);
 }
 
 // Followed through every kind of change, the free agents and every remembered search stay what
@@ -96,8 +111,10 @@ TEST(SigningMemo, RememberedSearchesStayWhatANewSearchFinds) {
     if (draw(3) != 0) continue;  // several changes between two searches, too
     SigningMemo fresh;
     fresh.refresh(t, players);
-    for (int role = 1; role <= 3; ++role)
+    for (int role = 1; role <= 3; ++role) {
       ASSERT_EQ(ids(memo.agents(role)), ids(fresh.agents(role))) << "step " << step;
+      ASSERT_EQ(memo.peaks(role), fresh.peaks(role)) << "step " << step << ", role " << role;
+    }
     for (int k = 0; k < 4; ++k) {
       const std::vector<int>* passed = memo.remembered(k, questions[k], passes);
       ASSERT_NE(passed, nullptr) << "step " << step;
