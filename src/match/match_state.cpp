@@ -114,6 +114,7 @@ void MatchState::rule_of_slot(int side, int i) {
   const unsigned bit = 1u << i;
   double rested = SlotRows::kNever, tired = SlotRows::kNever, spent = SlotRows::kNever;
   double tired_below = 75;
+  int64_t searched = 0;
   search[side] &= ~bit;
   search_fit[side] &= ~bit;
   if ((may >> (i + 5)) & 1) {
@@ -133,13 +134,14 @@ void MatchState::rule_of_slot(int side, int i) {
     tired = std::min(rested, 75.0);
     spent = std::min(rested, 51.0);
     tired_below = 70;
+    searched = -1;
   }
   const int row = side * 5 + i - 1;
   rows.bar_rested[row] = rested;
   rows.bar_tired[row] = tired;
   rows.bar_spent[row] = spent;
   rows.tired_below[row] = tired_below;
-  rows.searched[row] = (search[side] & bit) != 0 ? -1 : 0;
+  rows.searched[row] = searched;
 }
 
 void MatchState::set_candidate(int side, int k, bool may) {
