@@ -54,7 +54,7 @@ template <size_t N>
 template <bool searching>
 [[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
   constexpr int kBench = SlotRows::kRows, kFours = SlotRows::kRows / 4;
-  const Fours five = Fours{} + 5, tired = Fours{} + 75, weary = Fours{} + 70, spent = Fours{} + 50;
+  const Fours five = Fours{} + 5, tired = Fours{} + 75, spent = Fours{} + 50;
   Fours court[kFours], bench[kFours], offered[kFours];
 #pragma GCC unroll 3
   for (int j = 0; j < kFours; ++j) {
@@ -104,20 +104,27 @@ template <bool searching>
     load(bar_tired, r.bar_tired, k);
     load(bar_spent, r.bar_spent, k);
     const Fours c = court[j];
-    const Fours bar = c < spent ? bar_spent : c < tired ? bar_tired : bar_rested;
     if constexpr (searching) {
-      Fours search_rested, search_tired, search_spent;
-      load(search_rested, r.search_rested, k);
-      load(search_tired, r.search_tired, k);
-      load(search_spent, r.search_spent, k);
-      const Fours search = c < spent ? search_spent : c < weary ? search_tired : search_rested;
-      due |= ((bench[j] > bar) | (best[j] > search)) & bit;
+      // A bench search's row compares the side's best condition where a direct rule's
+      // compares its backup's.
+      Fours line;
+      FourBits searched;
+      load(line, r.tired_below, k);
+      std::memcpy(&searched, &r.searched[k], sizeof searched);
+      const Fours bar = c < spent ? bar_spent : c < line ? bar_tired : bar_rested;
+      const Fours value = searched < 0 ? best[j] : bench[j];
+      due |= (value > bar) & bit;
     } else {
+      // No row is a bench search's: every one is set at 75.
+      const Fours bar = c < spent ? bar_spent : c < tired ? bar_tired : bar_rested;
       due |= (bench[j] > bar) & bit;
     }
     bit <<= 4;
   }
-  return static_cast<unsigned>(due[0] | due[1] | due[2] | due[3]);
+  // The lanes' bits joined by two halvings in the vector, cheaper than taking out each lane.
+  due |= __builtin_shufflevector(due, due, 2, 3, 0, 1);
+  due |= __builtin_shufflevector(due, due, 1, 0, 3, 2);
+  return static_cast<unsigned>(due[0]);
 }
 
 bool simulated(const Db& db) { return db.simulazione != 0 || db.questalasimulo != 0; }

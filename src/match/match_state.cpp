@@ -113,8 +113,8 @@ void MatchState::rule_of_slot(int side, int i) {
   const unsigned may = candidates[side];
   const unsigned bit = 1u << i;
   double rested = SlotRows::kNever, tired = SlotRows::kNever, spent = SlotRows::kNever;
-  double search_rested = SlotRows::kNever, search_tired = SlotRows::kNever,
-         search_spent = SlotRows::kNever;
+  double tired_below = 75;
+  int64_t searched = 0;
   search[side] &= ~bit;
   search_fit[side] &= ~bit;
   if ((may >> (i + 5)) & 1) {
@@ -130,17 +130,18 @@ void MatchState::rule_of_slot(int side, int i) {
     search[side] |= bit;
     for (unsigned left = may; left != 0; left &= left - 1)
       if (players[line[std::countr_zero(left)]].fit(i) > starter_fit) search_fit[side] |= bit;
-    search_rested = (search_fit[side] & bit) != 0 ? 81 : SlotRows::kNever;
-    search_tired = std::min(search_rested, 75.0);
-    search_spent = std::min(search_rested, 51.0);
+    rested = (search_fit[side] & bit) != 0 ? 81 : SlotRows::kNever;
+    tired = std::min(rested, 75.0);
+    spent = std::min(rested, 51.0);
+    tired_below = 70;
+    searched = -1;
   }
   const int row = side * 5 + i - 1;
   rows.bar_rested[row] = rested;
   rows.bar_tired[row] = tired;
   rows.bar_spent[row] = spent;
-  rows.search_rested[row] = search_rested;
-  rows.search_tired[row] = search_tired;
-  rows.search_spent[row] = search_spent;
+  rows.tired_below[row] = tired_below;
+  rows.searched[row] = searched;
 }
 
 void MatchState::set_candidate(int side, int k, bool may) {

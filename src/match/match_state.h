@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -134,11 +135,12 @@ struct SlotRows {
   static constexpr int kRows = 12;
   // A bar no condition passes.
   static constexpr double kNever = std::numeric_limits<double>::infinity();
-  static constexpr std::array<double, kRows> never() {
+  static constexpr std::array<double, kRows> filled(double v) {
     std::array<double, kRows> a{};
-    a.fill(kNever);
+    a.fill(v);
     return a;
   }
+  static constexpr std::array<double, kRows> never() { return filled(kNever); }
   // The conditions: court row k at cond[k], bench row k at cond[kRows + k].
   alignas(64) std::array<double, 2 * kRows> cond{};
   alignas(64) std::array<double, kRows> court_step{};
@@ -147,26 +149,24 @@ struct SlotRows {
   // MatchState::minutes).
   std::array<int, 10> court_since{};
   alignas(64) std::array<double, kRows> bench_gain{}, bench_limit{}, bench_cap{};
-  // The substitution rule between a starter and his direct backup as bars over the backup's
-  // condition: he comes on when his condition passes the bar that the starter's condition
-  // sets: rested (75 and above), tired (below 75) or spent (below 50). On a side the engine
-  // does not manage, and where the rule is the bench search, no bar is ever passed
-  // (MatchState::rule_of_slot).
+  // The substitution rule of each starting slot as bars over a condition, set by the
+  // starter's condition: rested (tired_below and above), tired (below tired_below) or spent
+  // (below 50). Between a starter and his direct backup the bars are over the backup's
+  // condition (tired_below 75): he comes on when it passes the bar. Where the rule is the bench
+  // search (searched), they are over the best condition among the side's reserves who may come
+  // on (tired_below 70), passed exactly when some reserve is fit enough for the search to be
+  // worth running. On a side the engine does not manage no bar is ever passed
+  // (MatchState::rule_of_slot). One set of bars for both rules: the tick compares each row
+  // once.
   alignas(64) std::array<double, kRows> bar_rested = never(), bar_tired = never(),
                                         bar_spent = never();
-  // The bench search's rule as bars over the best condition among the side's reserves who may
-  // come on, set by the starter's condition: 70 and above, below 70, below 50. Passed exactly
-  // when some reserve is fit enough for the search to be worth running; elsewhere never.
-  alignas(64) std::array<double, kRows> search_rested = never(), search_tired = never(),
-                                        search_spent = never();
+  alignas(64) std::array<double, kRows> tired_below = filled(75);
+  // -1 (every bit) on the rows whose rule is the bench search, 0 elsewhere.
+  alignas(64) std::array<int64_t, kRows> searched{};
   // By bench row: 0 where the reserve may come on in a bench search, -infinity elsewhere, so
   // that the best condition among them is a plain maximum of the sums.
   alignas(64) std::array<double, kRows> candidate_off = nowhere();
-  static constexpr std::array<double, kRows> nowhere() {
-    std::array<double, kRows> a{};
-    a.fill(-kNever);
-    return a;
-  }
+  static constexpr std::array<double, kRows> nowhere() { return filled(-kNever); }
 };
 
 static_assert(sizeof(MatchPlayer) == 512);

@@ -81,23 +81,21 @@ struct RuleLook {
 
   bool may_hold(int i) {
     const int row = side * 5 + i - 1;
+    double value = st.rows.cond[SlotRows::kRows + row];
+    if ((st.search[side] >> i) & 1) {
+      if (!looked) {
+        looked = true;
+        best = -SlotRows::kNever;
+        for (int k = 6; k <= 10; ++k)
+          if ((st.candidates[side] >> k) & 1) best = std::max(best, bench(st, side, k));
+      }
+      value = best;
+    }
     const double sc = st.rows.cond[row];
-    if (!((st.search[side] >> i) & 1)) {
-      const double bar = sc < 50   ? st.rows.bar_spent[row]
-                         : sc < 75 ? st.rows.bar_tired[row]
-                                   : st.rows.bar_rested[row];
-      return st.rows.cond[SlotRows::kRows + row] > bar;
-    }
-    if (!looked) {
-      looked = true;
-      best = -SlotRows::kNever;
-      for (int k = 6; k <= 10; ++k)
-        if ((st.candidates[side] >> k) & 1) best = std::max(best, bench(st, side, k));
-    }
-    const double bar = sc < 50   ? st.rows.search_spent[row]
-                       : sc < 70 ? st.rows.search_tired[row]
-                                 : st.rows.search_rested[row];
-    return best > bar;
+    const double bar = sc < 50                         ? st.rows.bar_spent[row]
+                       : sc < st.rows.tired_below[row] ? st.rows.bar_tired[row]
+                                                       : st.rows.bar_rested[row];
+    return value > bar;
   }
 };
 

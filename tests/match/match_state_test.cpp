@@ -122,9 +122,8 @@ TEST_F(MatchStateTest, RulesKeptWithTheLineUpAreThoseWorkedOutAfresh) {
     EXPECT_EQ(st.rows.bar_rested, afresh.rows.bar_rested);
     EXPECT_EQ(st.rows.bar_tired, afresh.rows.bar_tired);
     EXPECT_EQ(st.rows.bar_spent, afresh.rows.bar_spent);
-    EXPECT_EQ(st.rows.search_rested, afresh.rows.search_rested);
-    EXPECT_EQ(st.rows.search_tired, afresh.rows.search_tired);
-    EXPECT_EQ(st.rows.search_spent, afresh.rows.search_spent);
+    EXPECT_EQ(st.rows.tired_below, afresh.rows.tired_below);
+    EXPECT_EQ(st.rows.searched, afresh.rows.searched);
     EXPECT_EQ(st.rows.candidate_off, afresh.rows.candidate_off);
   };
   same_as_afresh("start");
