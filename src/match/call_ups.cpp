@@ -111,8 +111,7 @@ void call_up(Game& g, PlayerCols& cols, int club, std::vector<Ranked>& ranked) {
         }
       }
     }
-    if (candidate > 0 &&
-        cols.ovr[r.pos[candidate].id] > 0.8 * cols.ovr[r.pos[10].id]) {
+    if (candidate > 0 && cols.ovr[r.pos[candidate].id] > 0.8 * cols.ovr[r.pos[10].id]) {
       r.pos[10] = r.pos[candidate];
     }
   }

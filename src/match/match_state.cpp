@@ -356,8 +356,9 @@ void sync_match_to_tables(Game& g, const MatchState& st) {
   Db& db = g.db;
   // The four columns are taken once and each player's row checked once, not each cell.
   PlayerTable& t = db.grid_player;
-  Table::ColumnWriter resistenza = t.writer(PlayerCol::resistenza), cond = t.writer(PlayerCol::cond),
-                      inj = t.writer(PlayerCol::inj), dd_inj = t.writer(PlayerCol::dd_inj);
+  Table::ColumnWriter resistenza = t.writer(PlayerCol::resistenza),
+                      cond = t.writer(PlayerCol::cond), inj = t.writer(PlayerCol::inj),
+                      dd_inj = t.writer(PlayerCol::dd_inj);
   for (int i = 0; i < static_cast<int>(st.players.size()); ++i) {
     const MatchPlayer& p = st.players[i];
     if (!p.is_player()) continue;
