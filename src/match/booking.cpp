@@ -213,19 +213,15 @@ void Amazing_Segnalare(Game& g, double opponent, double competition, double play
 
 void Togli_Squalifica(Game& g, double home, double away) {
   Db& db = g.db;
-  // The two columns are taken once and each player's row checked once.
-  PlayerTable& t = db.grid_player;
-  Table::ColumnWriter inj = t.writer(PlayerCol::inj), dd_inj = t.writer(PlayerCol::dd_inj);
   for (double club : {home, away}) {
     const int row = row_of(club);
     for (int s = 1; s <= 10; ++s) {
       const double p = db.grid_lineup.num(kSlots[s], row);
       if (p == kNoPlayer) continue;
-      const int id = row_of(p);
-      if (id < 0 || id >= t.height()) continue;
-      if (inj[id] == kCalledUpTired || inj[id] == kFouledOut) {
-        inj.set(id, kAvailable);
-        dd_inj.set(id, 0.0);
+      const double inj = db.inj_from_player(p);
+      if (inj == kCalledUpTired || inj == kFouledOut) {
+        db.grid_player.set(PlayerCol::inj, row_of(p), kAvailable);
+        db.grid_player.set(PlayerCol::dd_inj, row_of(p), 0.0);
       }
     }
   }
