@@ -183,6 +183,7 @@ class Table {
    public:
     double operator[](int row) const { return cells_[row].number(); }
     void set(int row, double v) { table_->set_cell(cells_[row], col_, row, v); }
+    void add(int row, double v) { set(row, cells_[row].number() + v); }
 
    private:
     friend class Table;

@@ -119,7 +119,15 @@ void Registra_Partita(Game& g, const MatchState& st, bool off_screen, BoxScoreSn
     db.match_score = row;
   }
 
-  // 4. Every called-up player, home slots 1..10 first.
+  // 4. Every called-up player, home slots 1..10 first. The statistics columns are taken once
+  // and each player's row checked once, not each of his fourteen cells.
+  StatTable& stats = db.grid_stat;
+  Table::ColumnWriter stat_col[15] = {
+      stats.writer(kStatCols[0]),  stats.writer(kStatCols[1]),  stats.writer(kStatCols[2]),
+      stats.writer(kStatCols[3]),  stats.writer(kStatCols[4]),  stats.writer(kStatCols[5]),
+      stats.writer(kStatCols[6]),  stats.writer(kStatCols[7]),  stats.writer(kStatCols[8]),
+      stats.writer(kStatCols[9]),  stats.writer(kStatCols[10]), stats.writer(kStatCols[11]),
+      stats.writer(kStatCols[12]), stats.writer(kStatCols[13]), stats.writer(kStatCols[14])};
   for (int side = kHome; side <= kAway; ++side) {
     for (int slot = 1; slot <= 10; ++slot) {
       const MatchPlayer& p = st.at(side, slot);
@@ -133,10 +141,11 @@ void Registra_Partita(Game& g, const MatchState& st, bool off_screen, BoxScoreSn
         snapshot->stats.emplace_back(p.id, kinds);
       }
       const double minutes = game_round(minutes_played);
-      db.grid_stat.add(StatCol::giocate, id, 1);
-      db.grid_stat.add(StatCol::min, id, minutes);
-      for (int k = kStatPoints; k <= kStatFreeTried; ++k)
-        db.grid_stat.add(kStatCols[k], id, p.stats[k]);
+      if (id >= 0 && id < stats.height()) {
+        stat_col[1].add(id, 1);
+        stat_col[kStatMinutes].add(id, minutes);
+        for (int k = kStatPoints; k <= kStatFreeTried; ++k) stat_col[k].add(id, p.stats[k]);
+      }
       if (off_screen &&
           (p.stats[kStatPoints] > 39 || p.stats[kStatRebounds] > 24 || p.stats[kStatAssists] > 14 ||
            p.stats[kStatSteals] > 14 || p.stats[kStatBlocks] > 10)) {

@@ -30,37 +30,51 @@ struct Ranking {
   void swap(int a, int b) { std::swap(pos[a], pos[b]); }
 };
 
-void mark_called_up(Db& db, int id) {
-  const double cond = db.cond_from_player(id);
+// The player columns a call-up reads and writes, taken once for both clubs. Every player it
+// looks at comes from the roster index, inside the table, so no cell is range-checked.
+struct PlayerCols {
+  explicit PlayerCols(PlayerTable& t)
+      : inj(t.writer(PlayerCol::inj)),
+        dd_inj(t.writer(PlayerCol::dd_inj)),
+        ovr(t.numbers(PlayerCol::ovr)),
+        cond(t.numbers(PlayerCol::cond)),
+        ruolo(t.numbers(PlayerCol::ruolo)) {}
+  Table::ColumnWriter inj, dd_inj;
+  NumberColumn ovr, cond, ruolo;
+};
+
+void mark_called_up(PlayerCols& cols, int id) {
+  const double cond = cols.cond[id];
   if (cond < 100) {
-    db.grid_player.set(PlayerCol::inj, id, kCalledUpTired);
-    db.grid_player.set(PlayerCol::dd_inj, id, cond);
+    cols.inj.set(id, kCalledUpTired);
+    cols.dd_inj.set(id, cond);
   }
 }
 
 // Step 2's ranking entry of one of the club's players. A tired mark can only be left by an
 // earlier call-up of this club for the same game (the booking clears every mark), so it is
 // taken back first: the condition it kept has not moved since.
-Ranked rank_entry(Db& db, int id) {
-  if (db.inj_from_player(id) == kCalledUpTired) {
-    db.grid_player.set(PlayerCol::inj, id, kAvailable);
-    db.grid_player.set(PlayerCol::dd_inj, id, 0.0);
+Ranked rank_entry(PlayerCols& cols, int id) {
+  if (cols.inj[id] == kCalledUpTired) {
+    cols.inj.set(id, kAvailable);
+    cols.dd_inj.set(id, 0.0);
   }
-  double score = db.ovr_from_player(id);
-  if (db.cond_from_player(id) < 50) score *= 0.01;
-  if (db.inj_from_player(id) != kAvailable) score = 0.001;
-  return {id, score, to_int(db.ruolo_from_player(id))};
+  double score = cols.ovr[id];
+  if (cols.cond[id] < 50) score *= 0.01;
+  if (cols.inj[id] != kAvailable) score = 0.001;
+  return {id, score, to_int(cols.ruolo[id])};
 }
 
 // The players of up to two clubs, in id order.
-void gather(Db& db, int club_a, int club_b, std::vector<Ranked>& a, std::vector<Ranked>& b) {
+void gather(Db& db, PlayerCols& cols, int club_a, int club_b, std::vector<Ranked>& a,
+            std::vector<Ranked>& b) {
   const int players = std::min(count_of(db.tot_player), db.grid_player.height());
-  for (int id : db.rosters.of(db.grid_player, players, club_a)) a.push_back(rank_entry(db, id));
+  for (int id : db.rosters.of(db.grid_player, players, club_a)) a.push_back(rank_entry(cols, id));
   if (club_b == club_a) return;
-  for (int id : db.rosters.of(db.grid_player, players, club_b)) b.push_back(rank_entry(db, id));
+  for (int id : db.rosters.of(db.grid_player, players, club_b)) b.push_back(rank_entry(cols, id));
 }
 
-void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
+void call_up(Game& g, PlayerCols& cols, int club, std::vector<Ranked>& ranked) {
   Db& db = g.db;
 
   // 1. Clear.
@@ -97,8 +111,7 @@ void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
         }
       }
     }
-    if (candidate > 0 &&
-        db.ovr_from_player(r.pos[candidate].id) > 0.8 * db.ovr_from_player(r.pos[10].id)) {
+    if (candidate > 0 && cols.ovr[r.pos[candidate].id] > 0.8 * cols.ovr[r.pos[10].id]) {
       r.pos[10] = r.pos[candidate];
     }
   }
@@ -146,9 +159,9 @@ void call_up(Game& g, int club, std::vector<Ranked>& ranked) {
   int c = 0;
   for (int k = 1; k <= m; ++k) {
     const int id = r.pos[k].id;
-    const bool available = db.inj_from_player(id) == kAvailable;
+    const bool available = cols.inj[id] == kAvailable;
     if (k > 5 && !available) continue;
-    if (available) mark_called_up(db, id);
+    if (available) mark_called_up(cols, id);
     ++c;
     db.grid_lineup.set(kSlots[c], club, id);
   }
@@ -171,8 +184,9 @@ std::array<std::vector<Ranked>, 2>& fresh_rankings() {
 void Auto_Convocazioni(Game& g, int club) {
   if (!is_club(g.db, club)) return;  // no club (999) has no line-up to fill
   auto& [ranked, none] = fresh_rankings();
-  gather(g.db, club, club, ranked, none);
-  call_up(g, club, ranked);
+  PlayerCols cols(g.db.grid_player);
+  gather(g.db, cols, club, club, ranked, none);
+  call_up(g, cols, club, ranked);
 }
 
 void Convoca_Entrambe(Game& g, int home, int away) {
@@ -180,9 +194,10 @@ void Convoca_Entrambe(Game& g, int home, int away) {
   // Neither call-up reads what the other writes (only its own players' rows), so both
   // rankings are made first.
   auto& [a, b] = fresh_rankings();
-  gather(g.db, home, away, a, b);
-  call_up(g, home, a);
-  call_up(g, away, b);
+  PlayerCols cols(g.db.grid_player);
+  gather(g.db, cols, home, away, a, b);
+  call_up(g, cols, home, a);
+  call_up(g, cols, away, b);
 }
 
 int Posto_Lineup(const Game& g, int club) {

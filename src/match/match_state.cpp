@@ -355,14 +355,20 @@ void init_match_state(Game& g, MatchState& st, int row) {
 
 void sync_match_to_tables(Game& g, const MatchState& st) {
   Db& db = g.db;
+  // The four columns are taken once and each player's row checked once, not each cell.
+  PlayerTable& t = db.grid_player;
+  Table::ColumnWriter resistenza = t.writer(PlayerCol::resistenza),
+                      cond = t.writer(PlayerCol::cond), inj = t.writer(PlayerCol::inj),
+                      dd_inj = t.writer(PlayerCol::dd_inj);
   for (int i = 0; i < static_cast<int>(st.players.size()); ++i) {
     const MatchPlayer& p = st.players[i];
     if (!p.is_player()) continue;
     const int row = row_of(p.id);
-    db.grid_player.set(PlayerCol::resistenza, row, p.resistenza);
-    db.grid_player.set(PlayerCol::cond, row, st.cond(i));
-    db.grid_player.set(PlayerCol::inj, row, p.inj);
-    db.grid_player.set(PlayerCol::dd_inj, row, p.dd_inj);
+    if (row < 0 || row >= t.height()) continue;
+    resistenza.set(row, p.resistenza);
+    cond.set(row, st.cond(i));
+    inj.set(row, p.inj);
+    dd_inj.set(row, p.dd_inj);
   }
   for (int side = kHome; side <= kAway; ++side) {
     const int club = row_of(st.club(side));

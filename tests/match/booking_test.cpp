@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include "match_test_support.h"
 
 namespace tarvolin {
@@ -114,6 +117,47 @@ TEST_F(Booking, SeasonStatisticsOfEveryCalledUpPlayer) {
   // A reserve who never came on: one game, no minutes.
   EXPECT_EQ(season(StatCol::giocate, 19), 1);
   EXPECT_EQ(season(StatCol::min, 19), 0);
+}
+
+// Every write of the booking is logged as a write of that cell logs it: a follower of a column
+// learns exactly the rows that changed, in booking order, and a called-up player beyond the
+// statistics table is left out without touching anyone else's row.
+TEST_F(Booking, WritesAreLoggedRowByRowAndStayInsideTheTables) {
+  score(80, 75);
+  mp(3).stats[kStatPoints] = 10;
+  mp(12).stats[kStatPoints] = 4;
+  mp(16).stats[kStatPoints] = 7;  // no statistics row
+  mp(5).inj = kFouledOut;         // back to available at the end
+  StatTable& stats = g.db.grid_stat;
+  stats.resize(stats.width(), 15);
+  std::vector<int> all(15);
+  for (int id = 0; id < 15; ++id) all[id] = id;
+  struct Case {
+    const Table* table;
+    int col;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {&stats, static_cast<int>(StatCol::giocate), all},
+      {&stats, static_cast<int>(StatCol::pti), {3, 12}},
+      {&stats, static_cast<int>(StatCol::tlt), {}},
+      {&g.db.grid_player, static_cast<int>(PlayerCol::inj), {5, 5}},
+      {&g.db.grid_player, static_cast<int>(PlayerCol::dd_inj), {}},
+  };
+  std::vector<Table::Mark> marks(std::size(cases));
+  std::span<const int> rows;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    cases[i].table->changed_rows(cases[i].col, marks[i], rows);
+  book();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(cases[i].table->changed_rows(cases[i].col, marks[i], rows));
+    EXPECT_EQ(std::vector<int>(rows.begin(), rows.end()), cases[i].rows);
+  }
+  EXPECT_EQ(stats.height(), 15);
+  EXPECT_EQ(season(StatCol::pti, 3), 10);
+  EXPECT_EQ(season(StatCol::pti, 12), 4);
+  EXPECT_EQ(g.db.inj_from_player(5), kAvailable);
 }
 
 TEST_F(Booking, OutstandingGamesAreNewsOffScreenOnly) {
