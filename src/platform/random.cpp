@@ -45,9 +45,22 @@ inline double unit_of(uint64_t y) {
 }  // namespace
 
 void Mt19937_64::seed(uint64_t s) {
-  mt_[0] = s;
-  for (int i = 1; i < kStateSize; ++i)
-    mt_[i] = 6364136223846793005ull * (mt_[i - 1] ^ (mt_[i - 1] >> 62)) + static_cast<uint64_t>(i);
+  // One chain of multiplications, each word waiting for the one before: the daily tick reseeds
+  // at every call, so the last word stays in a register and four are made a turn.
+  uint64_t x = s;
+  const auto next = [&x](int i) {
+    x = 6364136223846793005ull * (x ^ (x >> 62)) + static_cast<uint64_t>(i);
+    return x;
+  };
+  mt_[0] = x;
+  int i = 1;
+  for (; i + 3 < kStateSize; i += 4) {
+    mt_[i] = next(i);
+    mt_[i + 1] = next(i + 1);
+    mt_[i + 2] = next(i + 2);
+    mt_[i + 3] = next(i + 3);
+  }
+  for (; i < kStateSize; ++i) mt_[i] = next(i);
 }
 
 TARVOLIN_WIDE_LOOP void Mt19937_64::next_block(double* units) {
