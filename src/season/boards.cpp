@@ -53,11 +53,23 @@ void coach_news(Game& g, const Text3& title, const Text3& text, int club, int co
              coach_link(coach), club);
 }
 
+bool hires_coach(const Db& db, int club) {
+  return db.grid_team.num(TeamCol::coach, club) == kNoClub && club != db.squadra_id;
+}
+
+// Whether the board fires or warns the club's coach today.
+bool judges_coach(const Db& db, int club) {
+  const TeamTable& t = db.grid_team;
+  if (t.num(TeamCol::coach, club) == kNoClub) return false;  // nobody to fire or to warn
+  const double f = t.num(TeamCol::fiducia, club);
+  return f <= 1 || (f == 2 && db.mese_curr != 7 && db.giorno_curr != 2);
+}
+
 }  // namespace
 
 void Ingaggia_Coach(Game& g, int club) {
   Db& db = g.db;
-  if (db.coach_from_team(club) != kNoClub || club == db.squadra_id) return;
+  if (!hires_coach(db, club)) return;
   Creazione_Coach_Scarso(g);
   const double allowance = game_round(0.75 * (db.tetto_from_team(club) - db.stip_from_team(club)));
   const CoachTable& t = db.grid_coach;
@@ -89,7 +101,7 @@ void Licenzia_Coach(Game& g, int club) {
   Db& db = g.db;
   const double f = db.fiducia_from_team(club);
   const double coach = db.coach_from_team(club);
-  if (coach == kNoClub) return;  // nobody to fire or to warn
+  if (!judges_coach(db, club)) return;
   const int c = row_of(coach);
   if (f <= 1) {
     db.grid_coach.set(CoachCol::team, c, static_cast<double>(kNoClub));
@@ -101,7 +113,7 @@ void Licenzia_Coach(Game& g, int club) {
       message_box(g, dismissal_message(db));
       Scelta_Nuova_Squadra(g);
     }
-  } else if (f == 2 && db.mese_curr != 7 && db.giorno_curr != 2) {
+  } else {
     db.grid_team.set(TeamCol::fiducia, club, kWarned);
     coach_news(g, kWarnedTitle, kWarnedText, club, c);
   }
@@ -110,6 +122,13 @@ void Licenzia_Coach(Game& g, int club) {
 void Squadre_Unico(Game& g) {
   Db& db = g.db;
   for (int club = 0; club < count_of(db.tot_team); ++club) {
+    // Nearly every club has a coach it keeps and no crisis to enter or leave: only its bill is
+    // zeroed, without the four calls. Each check reads the club as its routine would at its turn.
+    if (!hires_coach(db, club) && !judges_coach(db, club) &&
+        crisis_checks_quiet(db.grid_team, club)) {
+      db.grid_team.set(TeamCol::stip, club, 0.0);
+      continue;
+    }
     Ingaggia_Coach(g, club);
     Licenzia_Coach(g, club);
     Togli_Crisi_Finanziarie(g, club);

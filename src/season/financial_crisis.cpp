@@ -5,6 +5,7 @@
 
 #include "core/experience.h"
 #include "core/news.h"
+#include "platform/bits.h"
 #include "platform/rounding.h"
 #include "season/coach_career.h"
 
@@ -89,10 +90,41 @@ void club_news(Game& g, const Text3& title, const Text3& text, int club,
 
 }  // namespace
 
+namespace {
+
+// A cell that adding zero leaves as it is, bit for bit: a number, and not -0.
+bool zero_adds_nothing(const Cell& c) {
+  return !c.is_text() && bits_of(c.number() + 0.0) == bits_of(c.number());
+}
+
+// No club in crisis, or one whose budget is already merged (a number cell of +0, so the merge
+// writes every cell as it is) and whose cash is still short of four months of wages.
+bool exit_quiet(const TeamTable& t, int club) {
+  if (t.num(TeamCol::crisi, club) != 1) return true;
+  const Cell& budget = t.at(TeamCol::budget, club);
+  const Cell& cash = t.at(TeamCol::finanze, club);
+  const bool merged = !budget.is_text() && bits_of(budget.number()) == 0 && zero_adds_nothing(cash);
+  return merged && !(cash.number() >= 4 * t.num(TeamCol::stip, club));
+}
+
+// Neither a merge nor an entry: the cash is not negative outside a crisis, the budget not
+// negative, and the cash not below the entry debt outside a crisis.
+bool entry_quiet(const TeamTable& t, int club) {
+  const double cash = t.num(TeamCol::finanze, club), budget = t.num(TeamCol::budget, club);
+  const bool in_crisis = t.num(TeamCol::crisi, club) != 0;
+  return !((cash < 0 && !in_crisis) || budget < 0) && (!(cash < kEntryDebt) || in_crisis);
+}
+
+}  // namespace
+
+bool crisis_checks_quiet(const TeamTable& t, int club) {
+  return exit_quiet(t, club) && entry_quiet(t, club);
+}
+
 void Togli_Crisi_Finanziarie(Game& g, int club) {
   Db& db = g.db;
   TeamTable& t = db.grid_team;
-  if (t.num(TeamCol::crisi, club) != 1) return;
+  if (exit_quiet(t, club)) return;
   merge_budget(t, club);
   if (!(db.finanze_from_team(club) >= 4 * db.stip_from_team(club))) return;
   t.set(TeamCol::crisi, club, 0.0);
@@ -108,6 +140,7 @@ void Togli_Crisi_Finanziarie(Game& g, int club) {
 void Crisi_Finanziarie(Game& g, int club) {
   Db& db = g.db;
   TeamTable& t = db.grid_team;
+  if (entry_quiet(t, club)) return;
   const double cash = db.finanze_from_team(club), budget = db.budget_from_team(club);
   const bool in_crisis = t.num(TeamCol::crisi, club) != 0;
   if ((cash < 0 && !in_crisis) || budget < 0) merge_budget(t, club);

@@ -15,6 +15,10 @@ void Togli_Crisi_Finanziarie(Game& g, int club);
 // at half price.
 void Crisi_Finanziarie(Game& g, int club);
 
+// Whether both checks leave the club as it is today: no crisis to leave, none to enter and no
+// budget to merge. The board pass asks it of every club every day, and nearly every club is so.
+bool crisis_checks_quiet(const TeamTable& t, int club);
+
 // The user's club deep in debt: the crisis at any negative cash with a new president, and the
 // sack below -50,000.
 void Crisi_Finanziaria(Game& g);

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "club_world.h"
 #include "core/coaches.h"
+#include "platform/bits.h"
+#include "season/financial_crisis.h"
 #include "season/standings.h"
 
 namespace tarvolin {
@@ -151,6 +157,91 @@ TEST_F(Boards, TheDailyPassHiresFiresAndClearsEveryWageBillInClubOrder) {
   Squadre_Unico(g);
   EXPECT_NE(g.db.coach_from_team(5), kNoClub);
   expect_one_to_one();
+}
+
+// The daily pass skips the four calls for a club with nothing to do. Clubs at the edges of
+// "nothing" (a -0 to merge, a budget held as text, cash just covering four months, a NaN) end
+// with the same cells, to the bit, the same change counts and the same news as when every
+// routine is called for every club.
+TEST_F(Boards, TheDailyPassSkipsOnlyClubsWhoseRoutinesWouldChangeNothing) {
+  struct Club {
+    double cash, budget, crisis, confidence, bill;
+    bool coach = true;
+    bool budget_text = false;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Club clubs[] = {
+      {5000, 0, 0, 5, 100},            // nothing to do
+      {1000, 0, 1, 5, 300},            // in crisis, merged, short of four months: nothing
+      {1200, 0, 1, 5, 300},            // four months covered: leaves the crisis
+      {-0.0, 0, 1, 5, 300},            // the merge writes cash -0 as +0
+      {1000, -0.0, 1, 5, 300},         // ... and a budget of -0 as +0
+      {1000, 0, 1, 5, 300, true, true},  // a budget of text "0" becomes a number
+      {nan, 0, 1, 5, 300},             // NaN cash in crisis
+      {1000, 50, 1, 5, 300},           // a budget to merge in crisis
+      {-20000, 0, 0, 5, 100},          // enters a crisis
+      {-5000, 0, 0, 5, 100},           // negative cash merges
+      {5000, -1, 0, 5, 100},           // a negative budget merges
+      {5000, 0, 0, 1, 100},            // fires his coach
+      {5000, 0, 0, 2, 100},            // warns him
+      {5000, 0, 0, 1.99, 100},         // warned already
+      {5000, 0, 0, nan, 100},          // no number for the confidence
+      {5000, 0, 0, 5, 100, false},     // hires a coach
+  };
+  const auto run = [&](bool every_routine) {
+    SetUp();
+    for (int i = 0; i < static_cast<int>(std::size(clubs)); ++i) {
+      const Club& c = clubs[i];
+      set_team(TeamCol::finanze, i, c.cash);
+      if (c.budget_text) {
+        g.db.grid_team.set(static_cast<int>(TeamCol::budget), i, std::string("0"));
+      } else {
+        set_team(TeamCol::budget, i, c.budget);
+      }
+      set_team(TeamCol::crisi, i, c.crisis);
+      set_team(TeamCol::fiducia, i, c.confidence);
+      set_team(TeamCol::stip, i, c.bill);
+      if (!c.coach) without_coach(i);
+    }
+    if (every_routine) {
+      for (int club = 0; club < count_of(g.db.tot_team); ++club) {
+        Ingaggia_Coach(g, club);
+        Licenzia_Coach(g, club);
+        Togli_Crisi_Finanziarie(g, club);
+        Crisi_Finanziarie(g, club);
+        g.db.grid_team.set(TeamCol::stip, club, 0.0);
+      }
+    } else {
+      Squadre_Unico(g);
+    }
+    const TeamTable& t = g.db.grid_team;
+    // The merges at the edges write what they always wrote: +0 for -0, a number for a text.
+    EXPECT_EQ(bits_of(t.num(TeamCol::finanze, 3)), 0u);
+    EXPECT_EQ(bits_of(t.num(TeamCol::budget, 4)), 0u);
+    EXPECT_FALSE(t.at(TeamCol::budget, 5).is_text());
+    struct Seen {
+      std::vector<uint64_t> bits;
+      std::vector<std::string> texts;
+      std::vector<uint64_t> writes;
+      double news, coaches;
+    } seen{{}, {}, {}, g.db.tot_news, g.db.tot_coach};
+    for (int col = 0; col < t.width(); ++col) {
+      seen.writes.push_back(t.stamp(col).writes);
+      for (int row = 0; row < t.height(); ++row) {
+        seen.bits.push_back(bits_of(t.at(col, row).raw_number()));
+        seen.texts.push_back(t.at(col, row).raw_text());
+      }
+    }
+    return seen;
+  };
+  const auto every = run(true);
+  const auto skipping = run(false);
+  EXPECT_EQ(skipping.bits, every.bits);
+  EXPECT_EQ(skipping.texts, every.texts);
+  EXPECT_EQ(skipping.writes, every.writes);
+  EXPECT_EQ(skipping.news, every.news);
+  EXPECT_EQ(skipping.coaches, every.coaches);
+  EXPECT_GE(every.news, 4) << "the cases that act do act";
 }
 
 TEST_F(Boards, CoachIdsNeverReadAsNoCoach) {
