@@ -144,13 +144,6 @@ void SigningMemo::found_nobody(int club, const Question& q, std::vector<int> pas
   mine.push_back({q, std::move(passed), changes_of(q.role).count()});
 }
 
-const std::vector<int>* SigningMemo::unchanged(int club, const Rule& r, uint64_t basis) const {
-  if (club < 0 || club >= static_cast<int>(fruitless_.size())) return nullptr;
-  for (const Fruitless& f : fruitless_[club])
-    if (f.rule == r) return f.basis == basis ? &f.passed : nullptr;
-  return nullptr;
-}
-
 void SigningMemo::nobody_fit(int club, const Rule& r, uint64_t basis, std::span<const int> passed) {
   if (club < 0) return;
   if (club >= static_cast<int>(fruitless_.size())) fruitless_.resize(club + 1);

@@ -107,7 +107,13 @@ class SigningMemo {
   // who passed every test but fitness then, in id order (fitness still to be read); else null.
   // The daily tick asks the same clubs at every call, and from one call to the next nothing a
   // search reads changes but fitness: this answers before any term is worked out.
-  const std::vector<int>* unchanged(int club, const Rule& r, uint64_t basis) const;
+  // Inline: most searches of the squad check end here.
+  const std::vector<int>* unchanged(int club, const Rule& r, uint64_t basis) const {
+    if (club < 0 || club >= static_cast<int>(fruitless_.size())) return nullptr;
+    for (const Fruitless& f : fruitless_[club])
+      if (f.rule == r) return f.basis == basis ? &f.passed : nullptr;
+    return nullptr;
+  }
   // The club's search by the rule, made on that basis, found nobody fit.
   void nobody_fit(int club, const Rule& r, uint64_t basis, std::span<const int> passed);
 

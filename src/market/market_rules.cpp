@@ -19,11 +19,6 @@ int highest_missing(const std::array<int, 6>& n) {
 
 }  // namespace
 
-bool is_computer_club(const Db& db, double club) {
-  return club >= 0 && club < count_of(db.tot_team) && club == static_cast<int>(club) &&
-         club != db.squadra_id;
-}
-
 bool transfer_window(const Db& db) {
   return db.mese_curr == 7 || db.mese_curr == 8 || db.mese_curr == 1;
 }

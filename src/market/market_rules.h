@@ -7,8 +7,12 @@
 namespace tarvolin {
 
 // A club of the table that the computer runs: never the user's, never 999 or another id
-// outside the clubs. Every computer-market routine acts only for such a club.
-bool is_computer_club(const Db& db, double club);
+// outside the clubs. Every computer-market routine acts only for such a club. Inline: the squad
+// check asks it of every club short of players at every call of the daily tick.
+inline bool is_computer_club(const Db& db, double club) {
+  return club >= 0 && club < count_of(db.tot_team) && club == static_cast<int>(club) &&
+         club != db.squadra_id;
+}
 
 // The transfer window: July, August and January. Sales and purchases between clubs and the
 // user's sales and purchases happen only inside it; signings and releases in every month.
