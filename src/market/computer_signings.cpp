@@ -137,12 +137,14 @@ int first_fit(const Db& db, std::span<const int> passed) {
 // The first free agent of the needed role who passes the rule signs for the club.
 double sign_first(Game& g, int club, const SigningRule& r) {
   Db& db = g.db;
-  if (!is_computer_club(db, club) || db.numgioc_from_team(club) >= 14) return kNoPlayer;
+  if (!is_computer_club(db, club) || db.grid_team.num(TeamCol::numgioc, club) >= 14)
+    return kNoPlayer;
   SigningMemo& memo = db.signing_memo;
   const SigningMemo::Rule rule = {r.share, r.floor_base, r.stamina_extra, r.ask_near_room};
   const uint64_t basis = basis_now(db);
+  // Mostly nobody passed but for fitness: no call to read fitness.
   if (const std::vector<int>* passed = memo.unchanged(club, rule, basis))
-    if (first_fit(db, *passed) == kNoPlayer) return kNoPlayer;
+    if (passed->empty() || first_fit(db, *passed) == kNoPlayer) return kNoPlayer;
   const int role = Ruolo_Vuoto_Avv(g, club);
   const double cat = db.cat_from_team(club);
   const double floor = r.floor_base + 2.2 * cat, stamina_floor = 5 * cat + r.stamina_extra;
