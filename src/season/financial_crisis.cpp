@@ -88,13 +88,11 @@ void club_news(Game& g, const Text3& title, const Text3& text, int club,
              club_coach_link(db, club), club);
 }
 
-}  // namespace
-
-namespace {
-
-// A cell that adding zero leaves as it is, bit for bit: a number, and not -0.
+// A cell that adding zero leaves as it is, bit for bit and in the change log: a number, not -0
+// (it becomes +0) and not NaN (never equal to itself, so every write of it is logged).
 bool zero_adds_nothing(const Cell& c) {
-  return !c.is_text() && bits_of(c.number() + 0.0) == bits_of(c.number());
+  const double v = c.number();
+  return !c.is_text() && v == v && bits_of(v + 0.0) == bits_of(v);
 }
 
 // No club in crisis, or one whose budget is already merged (a number cell of +0, so the merge

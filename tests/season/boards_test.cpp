@@ -242,6 +242,15 @@ TEST_F(Boards, TheDailyPassSkipsOnlyClubsWhoseRoutinesWouldChangeNothing) {
   EXPECT_EQ(skipping.news, every.news);
   EXPECT_EQ(skipping.coaches, every.coaches);
   EXPECT_GE(every.news, 4) << "the cases that act do act";
+
+  // NaN cash in a crisis: the merge writes it again, and a NaN written is always logged.
+  SetUp();
+  set_team(TeamCol::finanze, 0, nan);
+  set_team(TeamCol::crisi, 0, 1.0);
+  set_team(TeamCol::stip, 0, 300.0);
+  const uint64_t writes = g.db.grid_team.stamp(TeamCol::finanze).writes;
+  Squadre_Unico(g);
+  EXPECT_EQ(g.db.grid_team.stamp(TeamCol::finanze).writes, writes + 1);
 }
 
 TEST_F(Boards, CoachIdsNeverReadAsNoCoach) {
