@@ -31,17 +31,26 @@ inline constexpr double kRoleFit[6][6] = {
     {1, 0.75, 0.80, 0.85, 0.93, 1},
 };
 
+// What the user's players lose of their role fit: all of PENALIZ in the match he watches, the
+// year's share of it in one that is simulated.
+inline double user_handicap(const Db& db) {
+  const bool simulated = db.simulazione != 0 || db.questalasimulo != 0;
+  return simulated ? db.PENALIZ * user_handicap_share(db.anno_curr) : db.PENALIZ;
+}
+
+// The handicap of each side from the Db as it stands: the user's on his club's side, 0 on the
+// other. Followed at every tick, so an action subtracts it without reading the Db; x - 0 is x
+// to the last bit for every fit the table holds.
+inline void follow_handicap(const Db& db, MatchState& st) {
+  for (int side = kHome; side <= kAway; ++side)
+    st.handicap[side] = st.club(side) == db.squadra_id ? user_handicap(db) : 0.0;
+}
+
 // Role-fit factor of a match player: the table entry of the starting slot he stands in for his
-// role (1 on the bench or in his own slot), less the user's handicap for the user's players.
-inline double Controllo_Fuoriruolo(const Game& g, const MatchState& st, int player) {
+// role (1 on the bench or in his own slot), less his side's handicap.
+inline double Controllo_Fuoriruolo(const MatchState& st, int player) {
   const MatchPlayer& p = st.players[player];
-  double f = p.role_fit[p.slot];
-  const Db& db = g.db;
-  if (st.club(p.side) == db.squadra_id) {
-    const bool simulated = db.simulazione != 0 || db.questalasimulo != 0;
-    f -= simulated ? db.PENALIZ * user_handicap_share(db.anno_curr) : db.PENALIZ;
-  }
-  return f;
+  return p.role_fit[p.slot] - st.handicap[p.side];
 }
 
 // Carrier of a new possession: a slot 1..5 of the side, the middle three twice as likely.

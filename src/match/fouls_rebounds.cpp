@@ -27,7 +27,7 @@ int rebound_slot(Game& g) { return kReboundSlot[rr_index<19>(g) + 1]; }
     box = round_nonneg(box * 1.1);
     jump = round_nonneg(jump * 1.1);
   }
-  const double fit = Controllo_Fuoriruolo(g, st, idx);
+  const double fit = Controllo_Fuoriruolo(st, idx);
   box *= fit;
   jump *= fit;
   const double cond = st.cond(idx);

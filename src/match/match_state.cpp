@@ -335,6 +335,7 @@ void init_match_state(Game& g, MatchState& st, int row) {
     st.dif_ospiti = db.dif_from_coach(st.COCO) / 100;
   }
   st.fill_side_terms();
+  follow_handicap(db, st);
   for (int side = kHome; side <= kAway; ++side) {
     const int club = row_of(st.club(side));
     for (int slot = 1; slot <= 10; ++slot) {

@@ -184,6 +184,9 @@ struct MatchState {
   // player's side is a coin to any branch, so the actions look these up instead.
   std::array<double, 2> side_club{kNoClub, kNoClub};
   std::array<double, 2> attack_term{}, defence_term{};
+  // What each side's players lose of their role fit: the user's handicap on his club's side
+  // (follow_handicap), 0 on the other.
+  std::array<double, 2> handicap{};
 
   // Clock and score.
   double durata_match = kRegulationTicks;

@@ -62,8 +62,8 @@ void Tiro_Altra(Game& g, MatchState& st) {
   if (cls == 2 && shooter.ab == 3) s = round_nonneg(s * 1.21);
   if (cls >= 1 && shooter.ab == 2) s = round_nonneg(s * 1.12);
 
-  s *= Controllo_Fuoriruolo(g, st, si);
-  block *= Controllo_Fuoriruolo(g, st, mi);
+  s *= Controllo_Fuoriruolo(st, si);
+  block *= Controllo_Fuoriruolo(st, mi);
   s *= st.cond(si) / 100;
   block *= st.cond(mi) / 100;
   s += st.attack_term[shooter.side];
