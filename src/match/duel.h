@@ -109,13 +109,14 @@ struct DuelOutcome {
 };
 inline DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& attacker,
                           const MatchPlayer& defender, double a1, double a2, double b1, double b2) {
-  const double d = st.difficolta;
-  const double e1 = rr(g, 11 + d) + 1;
-  const double e2 = rr(g, 11 + d) + 1;
+  // The three draws in a row, of sizes doubled once a match.
+  const std::array<double, 3> u = g.rng.next_units<3>();
+  const double e1 = rounded_draw(u[0], st.twice_equaliser) + 1;
+  const double e2 = rounded_draw(u[1], st.twice_equaliser) + 1;
   a1 += st.attack_term[attacker.side];
   b1 += st.defence_term[defender.side];
   DuelOutcome out;
-  out.threshold = rr(g, d) + cut_third((b1 + b2) / 2) + e2;
+  out.threshold = rounded_draw(u[2], st.twice_difficulty) + cut_third((b1 + b2) / 2) + e2;
   out.attack = a1 + a2 + e1;
   return out;
 }

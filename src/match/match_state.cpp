@@ -181,6 +181,8 @@ void MatchState::fill_side_terms() {
   side_club = {id_c, id_o};
   attack_term = {bonus_casa + att_casa, att_ospiti};
   defence_term = {bonus_casa + dif_casa, dif_ospiti};
+  twice_equaliser = (11 + difficolta) + (11 + difficolta);
+  twice_difficulty = difficolta + difficolta;
 }
 
 void MatchState::meet_stamina() {

@@ -32,11 +32,13 @@ void Tiro_Altra(Game& g, MatchState& st) {
   if (closer_now(st, marker)) block = round_nonneg(block * 1.4);
 
   // Shooting foul: one shot in nine at most, won on intelligence.
-  const double i1 = rr(g, 10);
-  const double i2 = rr(g, 25);
-  const double c = rr(g, 9);
+  // Its three draws in a row (of 10, 25 and 9).
+  const std::array<double, 3> fu = g.rng.next_units<3>();
+  const double i1 = rounded_draw(fu[0], 20);
+  const double i2 = rounded_draw(fu[1], 50);
+  const bool c3 = rounded_of_unit(fu[2], 18) == 3;
   // Joined with &, as a rare whole is easier to guess than its parts.
-  if ((c == 3) & (shooter.intelligenza + i1 > marker.intelligenza + i2)) {
+  if (c3 & (shooter.intelligenza + i1 > marker.intelligenza + i2)) {
     if (cls == 2) {
       shooter.stats[kStatThreeTried] += 1;
       st.situazione = 13;
@@ -49,9 +51,11 @@ void Tiro_Altra(Game& g, MatchState& st) {
     return;
   }
 
+  // The equalisers and the threshold's draw, in a row, of sizes doubled once a match.
+  const std::array<double, 3> u = g.rng.next_units<3>();
   const double d = st.difficolta;
-  const double e1 = rr(g, 11 + d) + 1;
-  const double e2 = rr(g, 11 + d) + 1;
+  const double e1 = rounded_draw(u[0], st.twice_equaliser) + 1;
+  const double e2 = rounded_draw(u[1], st.twice_equaliser) + 1;
 
   // The distance is a draw: what hangs on it is looked up or counted, not branched on.
   const double points = 2 + (cls == 2);
@@ -69,7 +73,7 @@ void Tiro_Altra(Game& g, MatchState& st) {
   s += st.attack_term[shooter.side];
   block += st.defence_term[marker.side];
 
-  const double threshold = rr(g, d) + cut(block / 3) + cls + e2 + 14;
+  const double threshold = rounded_draw(u[2], st.twice_difficulty) + cut(block / 3) + cls + e2 + 14;
   const double attack = s + e1;
   if (threshold <= attack) {
     *(st.palla == 1 ? &st.pti_casa : &st.pti_ospiti) += points;
