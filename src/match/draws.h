@@ -26,7 +26,10 @@ inline double cut(double x) { return static_cast<double>(to_int64(x)); }
 
 // cut(cut(x) / 3) for x below 2^52 in size: the quotient of a whole number by 3 is never
 // within rounding of the next whole number, so the integer division of the whole part gives
-// the same result without the long latency of a floating division, in one conversion.
+// the same result without the long latency of a floating division, in one conversion. It is
+// cut(x / 3) too: x below 3m, for a whole m, is at least one spacing of 3m below it, a third of
+// which is more than half the spacing of m, so the rounded x / 3 stays below m (and the same
+// with the signs turned).
 inline double cut_third(double x) { return static_cast<double>(to_int64(x) / 3); }
 
 // game_round() for a value of either sign below 2^63 in size, without the library's floor.

@@ -78,10 +78,9 @@ inline void lift_at_break(Game& g, MatchState& st) {
   if (st.minuti_rimanenti == kBreaks[1]) Fine_2Quarto(g, st);
 }
 
-// Gioca_Tick_Rapido, but for the break lift, once the surcharges and the management are
-// followed.
+// Gioca_Tick_Rapido, but for the break lift, once the surcharges, the management and the
+// handicap are followed and the stamina met.
 inline void quick_step(Game& g, MatchState& st) {
-  if (!st.stamina_met) st.meet_stamina();
   const unsigned due = tire_and_rest(st);
   if (due != 0) Auto_Sostituzione_Rapida(st, due);
   Conteggio_Minuti(g, st);
@@ -100,6 +99,7 @@ void Gioca_Tick_Rapido(Game& g, MatchState& st) {
   follow_surcharge(g.db, st);
   follow_management(g.db, st);
   follow_handicap(g.db, st);
+  if (!st.stamina_met) st.meet_stamina();
   quick_step(g, st);
   lift_at_break(g, st);
 }
@@ -128,6 +128,8 @@ bool run_clock(Game& g, MatchState& st) {
           break;
         }
       }
+      // The first tick's fatigue meets the stamina first: once, before the ticks.
+      if (!st.stamina_met) st.meet_stamina();
       while (st.minuti_rimanenti < stop) quick_step(g, st);
       lift_at_break(g, st);
     }

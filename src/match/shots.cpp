@@ -73,7 +73,7 @@ void Tiro_Altra(Game& g, MatchState& st) {
   s += st.attack_term[shooter.side];
   block += st.defence_term[marker.side];
 
-  const double threshold = rounded_draw(u[2], st.twice_difficulty) + cut(block / 3) + cls + e2 + 14;
+  const double threshold = rounded_draw(u[2], st.twice_difficulty) + cut_third(block) + cls + e2 + 14;
   const double attack = s + e1;
   if (threshold <= attack) {
     *(st.palla == 1 ? &st.pti_casa : &st.pti_ospiti) += points;
