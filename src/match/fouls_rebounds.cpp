@@ -69,8 +69,10 @@ void Rimbalzo_Altra(Game& g, MatchState& st) {
   const std::array<double, 4> u = g.rng.next_units<4>();
   const int h = st.lineup[kHome][rebound_slot(u[0])];
   const int w = st.lineup[kAway][rebound_slot(u[1])];
-  const double pos_home = (shooting_side == kHome ? 2 : 6) + rounded_draw(u[2], 50);
-  const double pos_away = (shooting_side == kAway ? 2 : 6) + rounded_draw(u[3], 50);
+  // The side is a coin: the starts are looked up rather than branched on.
+  constexpr double kStart[2] = {2, 6};  // by whether the side is not the shooter's
+  const double pos_home = kStart[shooting_side != kHome] + rounded_draw(u[2], 50);
+  const double pos_away = kStart[shooting_side != kAway] + rounded_draw(u[3], 50);
 
   double home = rebound_total(g, st, h, pos_home);
   double away = rebound_total(g, st, w, pos_away);
