@@ -75,7 +75,7 @@ inline int other_teammate(Game& g, const MatchState& st, int player) {
   const std::array<int, 11>& line = st.lineup[st.players[player].side];
   int mate;
   do {
-    const int v = rr_index<19>(g) + 1;
+    const unsigned v = rr_index<19>(g) + 1;  // unsigned: the quarter is a shift
     mate = line[(v + 3) / 4];
   } while (mate == player);
   return mate;
