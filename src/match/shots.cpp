@@ -78,7 +78,8 @@ void Tiro_Altra(Game& g, MatchState& st) {
   s += st.attack_term[shooter.side];
   block += st.defence_term[marker.side];
 
-  const double threshold = rounded_draw(u[2], st.twice_difficulty) + cut_third(block) + cls + e2 + 14;
+  const double threshold =
+      rounded_draw(u[2], st.twice_difficulty) + cut_third(block) + cls + e2 + 14;
   const double attack = s + e1;
   if (threshold <= attack) {
     // The side is a coin: both scores take a sum, the other side's 0 (x + 0 is x for a score).

@@ -72,7 +72,8 @@ TEST(SafeConversion, TheThirdOfAWholePartIsTheFloatingOne) {
     ASSERT_EQ(cut_third(x), cut(cut(x) / 3)) << x;
     ASSERT_EQ(cut_third(x), cut(x / 3)) << x;
   }
-  std::vector<double> edges = {0.0, 2.999, 3.0, -2.999, -3.0, 0x1p52 - 1.5, -0x1p52 + 0.5, 1e15 + 2};
+  std::vector<double> edges = {0.0,  2.999,        3.0,           -2.999,
+                               -3.0, 0x1p52 - 1.5, -0x1p52 + 0.5, 1e15 + 2};
   for (double m : {1.0, 2.0, 5.0, 33.0, 64.0, 1e6, 0x1p40 + 1}) {
     for (double sign : {1.0, -1.0}) {
       edges.push_back(std::nextafter(sign * 3 * m, 0.0));
