@@ -33,8 +33,8 @@ void lose_ball(Game& g, MatchState& st, int holder, int marker, bool stolen, int
 // The holder's and his marker's role fit, then their fitness, scale the four sums; then the duel.
 [[gnu::always_inline]] inline DuelOutcome fit_duel(Game& g, MatchState& st, int hi, int mi,
                                                    double a1, double a2, double b1, double b2) {
-  const double fa = Controllo_Fuoriruolo(g, st, hi);
-  const double fb = Controllo_Fuoriruolo(g, st, mi);
+  const double fa = Controllo_Fuoriruolo(st, hi);
+  const double fb = Controllo_Fuoriruolo(st, mi);
   const double hc = st.cond(hi);
   const double mc = st.cond(mi);
   a1 *= fa;
@@ -196,8 +196,8 @@ void Post_Basso_Altra(Game& g, MatchState& st) {
   const double b2 = m.post_body;
   st.palla = h.side + 1;
 
-  a1 *= Controllo_Fuoriruolo(g, st, hi);
-  b1 *= Controllo_Fuoriruolo(g, st, mi);
+  a1 *= Controllo_Fuoriruolo(st, hi);
+  b1 *= Controllo_Fuoriruolo(st, mi);
   const double hc = st.cond(hi);
   const double mc = st.cond(mi);
   a1 *= hc / 100;

@@ -31,17 +31,26 @@ inline constexpr double kRoleFit[6][6] = {
     {1, 0.75, 0.80, 0.85, 0.93, 1},
 };
 
+// What the user's players lose of their role fit: all of PENALIZ in the match he watches, the
+// year's share of it in one that is simulated.
+inline double user_handicap(const Db& db) {
+  const bool simulated = db.simulazione != 0 || db.questalasimulo != 0;
+  return simulated ? db.PENALIZ * user_handicap_share(db.anno_curr) : db.PENALIZ;
+}
+
+// The handicap of each side from the Db as it stands: the user's on his club's side, 0 on the
+// other. Followed at every tick, so an action subtracts it without reading the Db; x - 0 is x
+// to the last bit for every fit the table holds.
+inline void follow_handicap(const Db& db, MatchState& st) {
+  for (int side = kHome; side <= kAway; ++side)
+    st.handicap[side] = st.club(side) == db.squadra_id ? user_handicap(db) : 0.0;
+}
+
 // Role-fit factor of a match player: the table entry of the starting slot he stands in for his
-// role (1 on the bench or in his own slot), less the user's handicap for the user's players.
-inline double Controllo_Fuoriruolo(const Game& g, const MatchState& st, int player) {
+// role (1 on the bench or in his own slot), less his side's handicap.
+inline double Controllo_Fuoriruolo(const MatchState& st, int player) {
   const MatchPlayer& p = st.players[player];
-  double f = p.role_fit[p.slot];
-  const Db& db = g.db;
-  if (st.club(p.side) == db.squadra_id) {
-    const bool simulated = db.simulazione != 0 || db.questalasimulo != 0;
-    f -= simulated ? db.PENALIZ * user_handicap_share(db.anno_curr) : db.PENALIZ;
-  }
-  return f;
+  return p.role_fit[p.slot] - st.handicap[p.side];
 }
 
 // Carrier of a new possession: a slot 1..5 of the side, the middle three twice as likely.
@@ -66,7 +75,7 @@ inline int other_teammate(Game& g, const MatchState& st, int player) {
   const std::array<int, 11>& line = st.lineup[st.players[player].side];
   int mate;
   do {
-    const int v = rr_index<19>(g) + 1;
+    const unsigned v = rr_index<19>(g) + 1;  // unsigned: the quarter is a shift
     mate = line[(v + 3) / 4];
   } while (mate == player);
   return mate;
@@ -100,13 +109,14 @@ struct DuelOutcome {
 };
 inline DuelOutcome Duello(Game& g, const MatchState& st, const MatchPlayer& attacker,
                           const MatchPlayer& defender, double a1, double a2, double b1, double b2) {
-  const double d = st.difficolta;
-  const double e1 = rr(g, 11 + d) + 1;
-  const double e2 = rr(g, 11 + d) + 1;
+  // The three draws in a row, of sizes doubled once a match.
+  const std::array<double, 3> u = g.rng.next_units<3>();
+  const double e1 = rounded_draw(u[0], st.twice_equaliser) + 1;
+  const double e2 = rounded_draw(u[1], st.twice_equaliser) + 1;
   a1 += st.attack_term[attacker.side];
   b1 += st.defence_term[defender.side];
   DuelOutcome out;
-  out.threshold = rr(g, d) + cut_third((b1 + b2) / 2) + e2;
+  out.threshold = rounded_draw(u[2], st.twice_difficulty) + cut_third((b1 + b2) / 2) + e2;
   out.attack = a1 + a2 + e1;
   return out;
 }

@@ -12,7 +12,7 @@ namespace {
 // 3..5 slot 2, 6..9 slot 3, 10..14 slot 4, 15..20 slot 5. A table, as the draw is a coin
 // no branch could guess.
 constexpr int kReboundSlot[21] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
-int rebound_slot(Game& g) { return kReboundSlot[rr_index<19>(g) + 1]; }
+int rebound_slot(double unit) { return kReboundSlot[rounded_of_unit(unit, 38) + 1]; }
 
 // Box-out + jumping + body + positioning of one rebounder.
 [[gnu::always_inline]] inline double rebound_total(const Game& g, MatchState& st, int idx,
@@ -27,7 +27,7 @@ int rebound_slot(Game& g) { return kReboundSlot[rr_index<19>(g) + 1]; }
     box = round_nonneg(box * 1.1);
     jump = round_nonneg(jump * 1.1);
   }
-  const double fit = Controllo_Fuoriruolo(g, st, idx);
+  const double fit = Controllo_Fuoriruolo(st, idx);
   box *= fit;
   jump *= fit;
   const double cond = st.cond(idx);
@@ -64,12 +64,15 @@ void Rimbalzo_Altra(Game& g, MatchState& st) {
   const int shooting_side = st.players[shooter].side;
   st.palla = shooting_side + 1;
 
-  const int h = st.lineup[kHome][rebound_slot(g)];
-  const int w = st.lineup[kAway][rebound_slot(g)];
-  // The positioning draws are made home first, then away; the shooter's side starts 2 up
-  // on its draw, the other side 6.
-  const double pos_home = (shooting_side == kHome ? 2 : 6) + rr(g, 25);
-  const double pos_away = (shooting_side == kAway ? 2 : 6) + rr(g, 25);
+  // The two slots' draws of 19, then the positioning draws of 25, home first, then away, in a
+  // row; the shooter's side starts 2 up on its positioning draw, the other side 6.
+  const std::array<double, 4> u = g.rng.next_units<4>();
+  const int h = st.lineup[kHome][rebound_slot(u[0])];
+  const int w = st.lineup[kAway][rebound_slot(u[1])];
+  // The side is a coin: the starts are looked up rather than branched on.
+  constexpr double kStart[2] = {2, 6};  // by whether the side is not the shooter's
+  const double pos_home = kStart[shooting_side != kHome] + rounded_draw(u[2], 50);
+  const double pos_away = kStart[shooting_side != kAway] + rounded_draw(u[3], 50);
 
   double home = rebound_total(g, st, h, pos_home);
   double away = rebound_total(g, st, w, pos_away);

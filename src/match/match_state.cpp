@@ -181,6 +181,8 @@ void MatchState::fill_side_terms() {
   side_club = {id_c, id_o};
   attack_term = {bonus_casa + att_casa, att_ospiti};
   defence_term = {bonus_casa + dif_casa, dif_ospiti};
+  twice_equaliser = (11 + difficolta) + (11 + difficolta);
+  twice_difficulty = difficolta + difficolta;
 }
 
 void MatchState::meet_stamina() {
@@ -335,6 +337,7 @@ void init_match_state(Game& g, MatchState& st, int row) {
     st.dif_ospiti = db.dif_from_coach(st.COCO) / 100;
   }
   st.fill_side_terms();
+  follow_handicap(db, st);
   for (int side = kHome; side <= kAway; ++side) {
     const int club = row_of(st.club(side));
     for (int slot = 1; slot <= 10; ++slot) {

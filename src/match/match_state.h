@@ -184,6 +184,14 @@ struct MatchState {
   // player's side is a coin to any branch, so the actions look these up instead.
   std::array<double, 2> side_club{kNoClub, kNoClub};
   std::array<double, 2> attack_term{}, defence_term{};
+  // What each side's players lose of their role fit: the user's handicap on his club's side
+  // (follow_handicap), 0 on the other.
+  std::array<double, 2> handicap{};
+  // Twice the sizes of the draws every duel and shot makes, the equalisers' 11 + difficolta and
+  // the threshold's difficolta, worked out with the difficulty rather than at each draw: it is
+  // one of the competitions' sizes, well inside the range the rounded draw works in.
+  double twice_equaliser = (11 + difficolta) + (11 + difficolta);
+  double twice_difficulty = difficolta + difficolta;
 
   // Clock and score.
   double durata_match = kRegulationTicks;

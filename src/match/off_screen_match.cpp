@@ -6,6 +6,7 @@
 
 #include "core/experience.h"
 #include "match/call_ups.h"
+#include "match/duel.h"
 #include "match/fatigue.h"
 #include "match/possession.h"
 #include "match/substitutions.h"
@@ -61,6 +62,7 @@ void play_tick(Game& g, MatchState& st) {
   Auto_Sostituzione(g, st);
   if (st.live) Auto_Priorita_Off(g, st);
   Conteggio_Minuti(g, st);
+  follow_handicap(g.db, st);  // watched, the user may change how his match is played
   Azione_Altra(g, st);
   st.minuti_rimanenti += 1;
 }
@@ -76,10 +78,9 @@ inline void lift_at_break(Game& g, MatchState& st) {
   if (st.minuti_rimanenti == kBreaks[1]) Fine_2Quarto(g, st);
 }
 
-// Gioca_Tick_Rapido, but for the break lift, once the surcharges and the management are
-// followed.
+// Gioca_Tick_Rapido, but for the break lift, once the surcharges, the management and the
+// handicap are followed and the stamina met.
 inline void quick_step(Game& g, MatchState& st) {
-  if (!st.stamina_met) st.meet_stamina();
   const unsigned due = tire_and_rest(st);
   if (due != 0) Auto_Sostituzione_Rapida(st, due);
   Conteggio_Minuti(g, st);
@@ -97,6 +98,8 @@ void Gioca_Tick(Game& g, MatchState& st) {
 void Gioca_Tick_Rapido(Game& g, MatchState& st) {
   follow_surcharge(g.db, st);
   follow_management(g.db, st);
+  follow_handicap(g.db, st);
+  if (!st.stamina_met) st.meet_stamina();
   quick_step(g, st);
   lift_at_break(g, st);
 }
@@ -109,11 +112,12 @@ bool run_clock(Game& g, MatchState& st) {
   // Nobody watches: the substitutions are looked at only when one could happen, which gives
   // the same match. The live match runs every routine every tick.
   if (!st.live) {
-    // Nothing a tick does changes what the surcharges and the management follow (the
-    // instructions and whether the user's match is simulated), so they are followed once for
-    // the whole loop.
+    // Nothing a tick does changes what the surcharges, the management and the handicap
+    // follow (the instructions, the user's club and whether his match is simulated), so they
+    // are followed once for the whole loop.
     follow_surcharge(g.db, st);
     follow_management(g.db, st);
+    follow_handicap(g.db, st);
     while (st.minuti_rimanenti < st.durata_match) {
       // Up to the next break or the end, no tick but the last can bring a lift: the ticks
       // before it skip the look.
@@ -124,6 +128,8 @@ bool run_clock(Game& g, MatchState& st) {
           break;
         }
       }
+      // The first tick's fatigue meets the stamina first: once, before the ticks.
+      if (!st.stamina_met) st.meet_stamina();
       while (st.minuti_rimanenti < stop) quick_step(g, st);
       lift_at_break(g, st);
     }

@@ -54,12 +54,15 @@ void begin_action(MatchState& st, bool clears_passer) {
   comment(g, st, kBallBroughtUp, st.gioc_poss);
   int play = kPlaysKeeping[rr_index<17>(g)];
   // The play-type slider may turn a post play into a pick play, or the other way round.
+  // The slider first: it is rarely moved, and the play is a draw no branch could guess.
   const double k = st.istruzione4;
-  const bool post = play == 23 || play == 25 || play == 27;
-  const bool pick = play == 16 || play == 18 || play == 20;
-  if ((k < 0 && post) || (k > 0 && pick)) {
-    const double n = round_nonneg(1 + std::fabs(k));
-    if (rr(g, n) > 1) play = post ? play - 7 : play + 7;
+  if (k != 0) {
+    const bool post = play == 23 || play == 25 || play == 27;
+    const bool pick = play == 16 || play == 18 || play == 20;
+    if ((k < 0 && post) || (k > 0 && pick)) {
+      const double n = round_nonneg(1 + std::fabs(k));
+      if (rr(g, n) > 1) play = post ? play - 7 : play + 7;
+    }
   }
   st.situazione = play;
 }

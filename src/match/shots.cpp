@@ -32,11 +32,14 @@ void Tiro_Altra(Game& g, MatchState& st) {
   if (closer_now(st, marker)) block = round_nonneg(block * 1.4);
 
   // Shooting foul: one shot in nine at most, won on intelligence.
-  const double i1 = rr(g, 10);
-  const double i2 = rr(g, 25);
-  const double c = rr(g, 9);
-  // Joined with &, as a rare whole is easier to guess than its parts.
-  if ((c == 3) & (shooter.intelligenza + i1 > marker.intelligenza + i2)) {
+  // Its three draws in a row (of 10, 25 and 9).
+  const std::array<double, 3> fu = g.rng.next_units<3>();
+  const double i1 = rounded_draw(fu[0], 20);
+  const double i2 = rounded_draw(fu[1], 50);
+  const bool c3 = rounded_of_unit(fu[2], 18) == 3;
+  // The rare draw first: the compiler makes a branch of each part, and the contest of
+  // intelligence is a coin no branch could guess.
+  if (c3 && shooter.intelligenza + i1 > marker.intelligenza + i2) {
     if (cls == 2) {
       shooter.stats[kStatThreeTried] += 1;
       st.situazione = 13;
@@ -49,30 +52,40 @@ void Tiro_Altra(Game& g, MatchState& st) {
     return;
   }
 
+  // The equalisers and the threshold's draw, in a row, of sizes doubled once a match.
+  const std::array<double, 3> u = g.rng.next_units<3>();
   const double d = st.difficolta;
-  const double e1 = rr(g, 11 + d) + 1;
-  const double e2 = rr(g, 11 + d) + 1;
+  const double e1 = rounded_draw(u[0], st.twice_equaliser) + 1;
+  const double e2 = rounded_draw(u[1], st.twice_equaliser) + 1;
 
   // The distance is a draw: what hangs on it is looked up or counted, not branched on.
-  const double points = 2 + (cls == 2);
+  constexpr double kPoints[3] = {2, 2, 3};
+  const double points = kPoints[cls];
   const double skills[3] = {shooter.tiroinside, shooter.tirooutside, shooter.tiro3};
   double s = skills[cls];
   if (st.general[shooter.side]) s = round_nonneg(s * 1.05);
   if (closer_now(st, shooter)) s = round_nonneg(s * 1.4);
-  if (cls == 2 && shooter.ab == 3) s = round_nonneg(s * 1.21);
-  if (cls >= 1 && shooter.ab == 2) s = round_nonneg(s * 1.12);
+  // A sniper (3) from the three-point line, a shooter (2) from mid-range and beyond: one test
+  // of the pair, which is rare, where the compiler would test the distance, a coin, first.
+  constexpr unsigned kSharpAt[3] = {0, 1u << 2, (1u << 2) | (1u << 3)};
+  const auto ab = static_cast<unsigned>(shooter.ab);
+  if (ab < 32 && ((kSharpAt[cls] >> ab) & 1)) s = round_nonneg(s * (ab == 3 ? 1.21 : 1.12));
 
-  s *= Controllo_Fuoriruolo(g, st, si);
-  block *= Controllo_Fuoriruolo(g, st, mi);
+  s *= Controllo_Fuoriruolo(st, si);
+  block *= Controllo_Fuoriruolo(st, mi);
   s *= st.cond(si) / 100;
   block *= st.cond(mi) / 100;
   s += st.attack_term[shooter.side];
   block += st.defence_term[marker.side];
 
-  const double threshold = rr(g, d) + cut(block / 3) + cls + e2 + 14;
+  const double threshold =
+      rounded_draw(u[2], st.twice_difficulty) + cut_third(block) + cls + e2 + 14;
   const double attack = s + e1;
   if (threshold <= attack) {
-    *(st.palla == 1 ? &st.pti_casa : &st.pti_ospiti) += points;
+    // The side is a coin: both scores take a sum, the other side's 0 (x + 0 is x for a score).
+    const bool home = st.palla == 1;
+    st.pti_casa += home * points;
+    st.pti_ospiti += !home * points;
     shooter.stats[kStatPoints] += points;
     const int pi = st.gioc_pass;
     if (pi != kNobody && st.players[pi].is_player() && st.players[pi].side == shooter.side) {

@@ -30,16 +30,15 @@ inline uint64_t temper(uint64_t y) {
 }
 
 // (y >> 11) * 2^-53, exactly, in whole-number and floating steps that vectorise: the top 52
-// bits placed under the exponent of 1 make 1 + (y >> 12) * 2^-52, and less 1 they are exactly
-// (y >> 12) * 2^-52; the 53rd bit then adds 2^-53 or nothing, and the sum of the two has 53
-// significant bits at most, so it too is exact.
+// bits placed under the exponent of 1 make 1 + (y >> 12) * 2^-52, and the 53rd bit b taken off
+// the bits of 1 makes 1 - b * 2^-53 (for b = 1 the double just below 1). Their difference,
+// (2 (y >> 12) + b) * 2^-53, has 53 significant bits at most, so one subtraction gives it
+// exactly.
 inline double unit_of(uint64_t y) {
-  constexpr uint64_t kOne = 0x3FF0000000000000ull;      // 1.0
-  constexpr uint64_t kLastBit = 0x3CA0000000000000ull;  // 2^-53
-  constexpr uint64_t kBit11 = uint64_t{1} << 11;
-  const double high = double_of_bits(kOne | (y >> 12)) - 1.0;
-  const double low = double_of_bits((y & kBit11) == kBit11 ? kLastBit : 0);
-  return high + low;
+  constexpr uint64_t kOne = 0x3FF0000000000000ull;  // 1.0
+  const double high = double_of_bits(kOne | (y >> 12));
+  const double one_less_bit = double_of_bits(kOne - ((y >> 11) & 1));
+  return high - one_less_bit;
 }
 
 }  // namespace
@@ -66,11 +65,14 @@ void Mt19937_64::seed(uint64_t s) {
 TARVOLIN_WIDE_LOOP void Mt19937_64::next_block(double* units) {
   uint64_t* mt = mt_.data();
   // The three stretches of the regeneration, so each loop reads only words it may; each new
-  // word is tempered into its unit as it is made, while it is still in a register.
+  // word is tempered into its unit as it is made, while it is still in a register. Two vectors
+  // a turn: the loop's own count and test are then shared by eight numbers.
+#pragma GCC unroll 2
   for (int i = 0; i < kStateSize - kShift; ++i) {
     mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift]);
     units[i] = unit_of(temper(mt[i]));
   }
+#pragma GCC unroll 2
   for (int i = kStateSize - kShift; i < kStateSize - 1; ++i) {
     mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift - kStateSize]);
     units[i] = unit_of(temper(mt[i]));

@@ -91,6 +91,20 @@ class Random {
     if (next_ != end_) return *next_++;
     return slow_unit();
   }
+  // The next K units, in order, with one look at the block's end for all of them: an action
+  // draws several in a row. Near the end of a block, or with a script pending, they are drawn
+  // one by one.
+  template <int K>
+  std::array<double, K> next_units() {
+    std::array<double, K> u;
+    if (end_ - next_ >= K) [[likely]] {
+      for (int i = 0; i < K; ++i) u[i] = next_[i];
+      next_ += K;
+    } else {
+      for (double& x : u) x = next_unit();
+    }
+    return u;
+  }
 
  private:
   static constexpr int kBlock = Mt19937_64::kStateSize;

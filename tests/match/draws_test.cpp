@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/random.h"
 #include "platform/rounding.h"
@@ -59,17 +61,29 @@ TEST(SafeConversion, TheWholeRoundedDrawIsTheRoundedDraw) {
   EXPECT_EQ(g.rng.next_unit(), same.next_unit());
 }
 
-// The duels' third of a whole part: the very number of the floating division, for fractions,
-// both signs and the largest sizes the duels can meet.
+// The duels' third of a whole part, and the shot's third cut: the very number of the floating
+// divisions, for fractions, both signs, values a spacing below a multiple of 3 and the largest
+// sizes the duels can meet.
 TEST(SafeConversion, TheThirdOfAWholePartIsTheFloatingOne) {
   Random rng;
   rng.seed(7);
   for (int i = 0; i < 100000; ++i) {
     const double x = rng.random(400) - 100;
     ASSERT_EQ(cut_third(x), cut(cut(x) / 3)) << x;
+    ASSERT_EQ(cut_third(x), cut(x / 3)) << x;
   }
-  for (double x : {0.0, 2.999, 3.0, -2.999, -3.0, 0x1p52 - 1.5, -0x1p52 + 0.5, 1e15 + 2})
+  std::vector<double> edges = {0.0,  2.999,        3.0,           -2.999,
+                               -3.0, 0x1p52 - 1.5, -0x1p52 + 0.5, 1e15 + 2};
+  for (double m : {1.0, 2.0, 5.0, 33.0, 64.0, 1e6, 0x1p40 + 1}) {
+    for (double sign : {1.0, -1.0}) {
+      edges.push_back(std::nextafter(sign * 3 * m, 0.0));
+      edges.push_back(sign * 3 * m);
+    }
+  }
+  for (double x : edges) {
     EXPECT_EQ(cut_third(x), cut(cut(x) / 3)) << x;
+    EXPECT_EQ(cut_third(x), cut(x / 3)) << x;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/off_screen_match.h"
 #include "match_test_support.h"
 
 namespace tarvolin {
@@ -12,7 +13,11 @@ using testing::script_rounded;
 
 class Duel : public testing::SmallWorld {
  protected:
-  double fit(int id) { return Controllo_Fuoriruolo(g, st, st.index_of(id)); }
+  // The fit as an action sees it, with the handicap followed from the Db as it stands.
+  double fit(int id) {
+    follow_handicap(g.db, st);
+    return Controllo_Fuoriruolo(st, st.index_of(id));
+  }
 };
 
 TEST_F(Duel, RoleFitOfComputerPlayers) {
@@ -43,6 +48,25 @@ TEST_F(Duel, UserHandicapByWatchedOrSimulatedAndYear) {
     g.db.anno_curr = c.year;
     EXPECT_NEAR(fit(4), c.fit, 1e-12) << c.year;
   }
+}
+
+// The handicap is worked out at the call-up and followed at every tick: a watched match takes
+// a change of the Db at the next action, as it is made.
+TEST_F(Duel, HandicapFollowsTheDbFromTheCallUpAndTickByTick) {
+  g.db.squadra_id = 1;
+  start();
+  EXPECT_EQ(st.handicap[kHome], 0);
+  EXPECT_EQ(st.handicap[kAway], g.db.PENALIZ) << "at the call-up, before any tick";
+  st.live = true;
+  g.db.simulazione = 1;
+  g.db.anno_curr = 2019;
+  play_tick(g, st);
+  EXPECT_EQ(st.handicap[kAway], g.db.PENALIZ * 0.5);
+  g.db.simulazione = 0;
+  g.db.squadra_id = 0;
+  Gioca_Tick_Rapido(g, st);
+  EXPECT_EQ(st.handicap[kHome], g.db.PENALIZ);
+  EXPECT_EQ(st.handicap[kAway], 0);
 }
 
 TEST_F(Duel, CarrierSlotDraw) {

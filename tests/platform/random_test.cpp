@@ -64,6 +64,30 @@ TEST(RandomTest, AScriptKeptAcrossReseedsOutlivesThem) {
   EXPECT_EQ(r.scripted_left(), 0u);
 }
 
+// Draws taken several at once are the very next draws one by one: at every place in a block,
+// across its end, and with a script pending, whether it covers some of them or all.
+TEST(RandomTest, DrawsTakenTogetherAreTheNextDrawsInOrder) {
+  Random together(21);
+  Random single(21);
+  const auto check = [&](auto units, const char* what) {
+    for (size_t k = 0; k < units.size(); ++k) ASSERT_EQ(units[k], single.next_unit()) << what << k;
+  };
+  for (int i = 0; i < 312 * 3; ++i) {
+    if (i % 2 == 0) {
+      check(together.next_units<3>(), "three ");
+    } else {
+      check(together.next_units<4>(), "four ");
+    }
+    ASSERT_EQ(together.next_unit(), single.next_unit()) << i;
+  }
+  for (const std::vector<double>& script : {std::vector<double>{0.5}, {0.25, 0.75, 0.125, 0.5}}) {
+    together.script(script);
+    single.script(script);
+    check(together.next_units<3>(), "scripted ");
+    check(together.next_units<3>(), "after the script ");
+  }
+}
+
 // A copy draws the same numbers as the original from where it was made, each on its own.
 TEST(RandomTest, ACopyGoesOnWithItsOwnDraws) {
   Random a(7);
