@@ -216,10 +216,12 @@ void injured(Game& g, int id, double club) {
              id, club);
 }
 
-// One chance in 300 a day for an available player. Inline: every row draws every day.
+// One chance in 300 a day for an available player, from the draw's unit: round(150 u) is 0.
+// A unit is never below 0, so only the top of the range is tested.
+bool struck(double unit) { return unit * 150 < 0.5; }
+// Inline: every row draws every day.
 [[gnu::always_inline]] inline void new_injury(Game& g, int id, double club) {
-  if (g.rng.random_round_between(150, 0, 0) && g.db.inj_from_player(id) == kAvailable)
-    injured(g, id, club);
+  if (struck(g.rng.next_unit()) && g.db.inj_from_player(id) == kAvailable) injured(g, id, club);
 }
 
 // From the code and the condition the player has now.
@@ -327,6 +329,101 @@ struct PassDay {
   if (code == kSuspended) suspension_countdown(g, id, club);
 }
 
+[[gnu::noinline]] void visit_whole(PassDay& d, int id) { visit(d, id, false); }
+
+// A lean row draws twice at most: the veterans' decline and the new injury.
+constexpr int kLeanDraws = 2;
+
+// The draws of a run of rows read in place from the source's block: the run is cut to the rows
+// whose draws are all in the block, so a draw is one load with no test of its own. A step that
+// draws from the source itself is made aside: the source first moves on past the draws read
+// here, and the run reads on from where the step left it.
+class DrawRun {
+ public:
+  explicit DrawRun(Random& rng) : rng_(rng) { resume(); }
+  double unit() { return *at_++; }
+  // The end of the rows from `id` on whose lean days surely find their draws in the block.
+  int rows_from(int id) const { return id + static_cast<int>((end_ - at_) / kLeanDraws); }
+  template <class Step>
+  void aside(Step&& step) {
+    pause();
+    step();
+    resume();
+  }
+  void pause() { rng_.resume_at(at_); }
+
+ private:
+  void resume() {
+    const std::span<const double> ready = rng_.ready();
+    at_ = ready.data();
+    end_ = at_ + ready.size();
+  }
+  Random& rng_;
+  const double* at_;
+  const double* end_;
+};
+
+// The day of a fit row in full condition, its draws read from the run: the steps of
+// draws_and_contract, in their order. Once a draw strikes, or the contract does more than count
+// down, the rest of the day is made aside; returns whether it was.
+[[gnu::always_inline]] inline bool lean_day(PassDay& d, DrawRun& draws, int id, double club,
+                                            double age) {
+  Game& g = d.g;
+  if (club != kNoClub) d.add_wage(id, club);
+  if (age > 31 && declines_at(draws.unit(), age, d.veterans.of(club))) {
+    draws.aside([&] {
+      decline(g, id, club);
+      keep_skills_and_rerate(g, id);
+      new_injury(g, id, club);
+      if (club != kNoClub) count_contract_down(d, id, club);
+    });
+    return true;
+  }
+  // He was fit as his day began, and nothing since made him otherwise.
+  if (struck(draws.unit())) {
+    draws.aside([&] {
+      injured(g, id, club);
+      if (club != kNoClub) count_contract_down(d, id, club);
+    });
+    return true;
+  }
+  if (club == kNoClub) return false;
+  const double days = d.days_left[id];
+  if (only_counts_down(days, d.lender[id])) {
+    d.days_left.set(id, days - 1);
+    return false;
+  }
+  draws.aside([&] { count_contract_down(d, id, club); });
+  return true;
+}
+
+// The rows from `id` up to `stop`, none of them marked, while their draws are surely in the
+// block: the lean day of each fit row in full condition, the whole visit of any other. Returns
+// the row it stopped at. Apart from the pass's other work so that the loop keeps its columns
+// and the draws' place in registers.
+[[gnu::noinline]] int lean_run(PassDay& d, int id, int stop) {
+  DrawRun draws(d.g.rng);
+  const NumberColumn inj = d.inj, team = d.team, born = d.born;
+  const PlayerTable::ColumnWriter condition = d.condition;
+  const double year = d.year;
+  int end = std::min(stop, draws.rows_from(id));
+  for (; id < end; ++id) {
+    bool aside = true;
+    if (inj[id] != kAvailable || condition[id] < 100) {
+      draws.aside([&] { visit_whole(d, id); });
+    } else {
+      const double club = team[id];
+      const double age = year - born[id];
+      // A free agent's day made apart: no wage, no contract, the veterans skill of no coach.
+      aside = club == kNoClub ? lean_day(d, draws, id, kNoClub, age)
+                              : lean_day(d, draws, id, club, age);
+    }
+    if (aside) end = std::min(stop, draws.rows_from(id + 1));
+  }
+  draws.pause();
+  return id;
+}
+
 }  // namespace
 
 void Script_Accorpato(Game& g) {
@@ -372,6 +469,13 @@ void Script_Accorpato(Game& g) {
     if (id >= marked) {
       visit(d, id, true);
       marked = d.next_marked(id + 1);
+      continue;
+    }
+    // Up to the next marked row, as far as the block's draws go; the row where the block runs
+    // out (or every row, while draws are scripted) is taken below.
+    const int run_end = lean_run(d, id, std::min(marked, rows));
+    if (run_end > id) {
+      id = run_end - 1;
       continue;
     }
     if (d.inj[id] != kAvailable || d.condition[id] < 100) {
