@@ -173,17 +173,22 @@ bool fit_or_banned(const Db& db, int id) { return is_fit_or_banned(db.inj_from_p
 
 // An injury counted down a day, or healed. A match-only mark left behind outside a match is no
 // injury: it becomes available with no days.
-void injury_countdown(Game& g, int id, double club) {
-  Db& db = g.db;
-  PlayerTable& p = db.grid_player;
-  const double code = db.inj_from_player(id);
-  const double days = p.num(PlayerCol::dd_inj, id);
+// Its code and days through the columns of a pass over the rows (`id` one of the table's).
+struct InjuryColumns {
+  PlayerTable::ColumnWriter codes, days;
+  explicit InjuryColumns(PlayerTable& p)
+      : codes(p.writer(PlayerCol::inj)), days(p.writer(PlayerCol::dd_inj)) {}
+};
+void injury_countdown(Game& g, int id, double club, InjuryColumns& c) {
+  const Db& db = g.db;
+  const double code = c.codes[id];
+  const double days = c.days[id];
   if (is_injury(code) && days > 1) {
-    p.set(PlayerCol::dd_inj, id, days - 1);
+    c.days.set(id, days - 1);
     return;
   }
-  p.set(PlayerCol::inj, id, static_cast<double>(kAvailable));
-  p.set(PlayerCol::dd_inj, id, 0.0);
+  c.codes.set(id, static_cast<double>(kAvailable));
+  c.days.set(id, 0.0);
   if (is_injury(code) && club == db.squadra_id)
     news_today(g, kHealed, {db.surname_from_player(id), injury_name(db, code)}, id, club);
 }
@@ -268,6 +273,7 @@ struct PassDay {
   // Written in place: a contracted player's days left count down every day.
   PlayerTable::ColumnWriter condition, days_left;
   const NumberColumn lender;
+  InjuryColumns injuries;
 
   void add_wage(int id, double club) {
     // The club's row as row_of reads it, in one test of the range (NaN is outside).
@@ -319,7 +325,7 @@ struct PassDay {
   } else if (declined) {
     keep_skills_and_rerate(g, id);
   }
-  if (!is_fit_or_banned(d.inj[id])) injury_countdown(g, id, club);
+  if (!is_fit_or_banned(d.inj[id])) injury_countdown(g, id, club, d.injuries);
   new_injury(g, id, club);
   // Nothing above writes his club, his days left or his lender.
   count_contract_down(d, id, club);
@@ -456,7 +462,8 @@ void Script_Accorpato(Game& g) {
             p.numbers(PlayerCol::inj),
             p.writer(PlayerCol::cond),
             p.writer(PlayerCol::scadenza),
-            p.numbers(PlayerCol::pres)};
+            p.numbers(PlayerCol::pres),
+            InjuryColumns(p)};
   const NumberColumn team_bills = teams.numbers(TeamCol::stip);
   for (int t = 0; t < clubs; ++t) d.bills[t] = team_bills[t];
   int marked = d.next_marked(0);
@@ -496,8 +503,9 @@ void Script_Accorpato(Game& g) {
 
 void Infortuni(Game& g) {
   Db& db = g.db;
+  InjuryColumns injuries(db.grid_player);
   for (int id = 0; id < player_rows(db); ++id)
-    if (!fit_or_banned(db, id)) injury_countdown(g, id, db.team_from_player(id));
+    if (!fit_or_banned(db, id)) injury_countdown(g, id, db.team_from_player(id), injuries);
   for (int id = 0; id < player_rows(db); ++id) new_injury(g, id, db.team_from_player(id));
 }
 
