@@ -349,7 +349,10 @@ class DrawRun {
   explicit DrawRun(Random& rng) : rng_(rng) { resume(); }
   double unit() { return *at_++; }
   // The end of the rows from `id` on whose lean days surely find their draws in the block.
-  int rows_from(int id) const { return id + static_cast<int>((end_ - at_) / kLeanDraws); }
+  int rows_from(int id) const {
+    // The draws left are never fewer than none: halved as unsigned, a shift.
+    return id + static_cast<int>(static_cast<size_t>(end_ - at_) / kLeanDraws);
+  }
   template <class Step>
   void aside(Step&& step) {
     pause();
@@ -441,8 +444,9 @@ void Script_Accorpato(Game& g) {
   // Every bill is built afresh from the salaries below. Nothing the pass calls reads a bill, so
   // the sums are made here, in row order as the table's would be, and written once at the end.
   TeamTable& teams = db.grid_team;
-  for (int t = 0; t < count_of(db.tot_team); ++t) teams.set(TeamCol::stip, t, 0.0);
   const int clubs = teams.height();
+  TeamTable::ColumnWriter team_bills = teams.writer(TeamCol::stip);
+  for (int t = 0; t < std::min(count_of(db.tot_team), clubs); ++t) team_bills.set(t, 0.0);
   PlayerTable& p = db.grid_player;
   const int rows = player_rows(db);
   // A spoiled surname is repaired on the first pass after it is written: only the rows written
@@ -464,7 +468,6 @@ void Script_Accorpato(Game& g) {
             p.writer(PlayerCol::scadenza),
             p.numbers(PlayerCol::pres),
             InjuryColumns(p)};
-  const NumberColumn team_bills = teams.numbers(TeamCol::stip);
   for (int t = 0; t < clubs; ++t) d.bills[t] = team_bills[t];
   int marked = d.next_marked(0);
   for (int id = 0; id < rows; ++id) {
@@ -498,7 +501,7 @@ void Script_Accorpato(Game& g) {
       draws_and_contract(d, id, club, age);
     }
   }
-  for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, d.bills[t]);
+  for (int t = 0; t < clubs; ++t) team_bills.set(t, d.bills[t]);
 }
 
 void Infortuni(Game& g) {
