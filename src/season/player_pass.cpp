@@ -337,6 +337,12 @@ struct PassDay {
 
 [[gnu::noinline]] void visit_whole(PassDay& d, int id) { visit(d, id, false); }
 
+// A fit row below full condition recovers last, by his code and condition after the day's
+// steps (a new injury stops it).
+[[gnu::noinline]] void recover_last(PassDay& d, int id) {
+  recover_condition(d.inj[id], d.condition[id], [&d, id](double c) { d.condition.set(id, c); });
+}
+
 // A lean row draws twice at most: the veterans' decline and the new injury.
 constexpr int kLeanDraws = 2;
 
@@ -372,9 +378,9 @@ class DrawRun {
   const double* end_;
 };
 
-// The day of a fit row in full condition, its draws read from the run: the steps of
-// draws_and_contract, in their order. Once a draw strikes, or the contract does more than count
-// down, the rest of the day is made aside; returns whether it was.
+// The day of a fit row, its draws read from the run: the steps of draws_and_contract, in their
+// order (a recovery is the caller's, after them). Once a draw strikes, or the contract does
+// more than count down, the rest of the day is made aside; returns whether it was.
 [[gnu::always_inline]] inline bool lean_day(PassDay& d, DrawRun& draws, int id, double club,
                                             double age) {
   Game& g = d.g;
@@ -407,7 +413,8 @@ class DrawRun {
 }
 
 // The rows from `id` up to `stop`, none of them marked, while their draws are surely in the
-// block: the lean day of each fit row in full condition, the whole visit of any other. Returns
+// block: the lean day of each fit row, and his recovery when below full condition; the whole
+// visit of any other. Returns
 // the row it stopped at. Apart from the pass's other work so that the loop keeps its columns
 // and the draws' place in registers.
 [[gnu::noinline]] int lean_run(PassDay& d, int id, int stop) {
@@ -418,14 +425,16 @@ class DrawRun {
   int end = std::min(stop, draws.rows_from(id));
   for (; id < end; ++id) {
     bool aside = true;
-    if (inj[id] != kAvailable || condition[id] < 100) {
+    if (inj[id] != kAvailable) {
       draws.aside([&] { visit_whole(d, id); });
     } else {
       const double club = team[id];
       const double age = year - born[id];
+      const bool recovers = condition[id] < 100;
       // A free agent's day made apart: no wage, no contract, the veterans skill of no coach.
       aside = club == kNoClub ? lean_day(d, draws, id, kNoClub, age)
                               : lean_day(d, draws, id, club, age);
+      if (recovers) recover_last(d, id);
     }
     if (aside) end = std::min(stop, draws.rows_from(id + 1));
   }
