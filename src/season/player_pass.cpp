@@ -171,14 +171,15 @@ bool is_fit_or_banned(double code) { return code == kAvailable || code == kSuspe
 
 bool fit_or_banned(const Db& db, int id) { return is_fit_or_banned(db.inj_from_player(id)); }
 
-// An injury counted down a day, or healed. A match-only mark left behind outside a match is no
-// injury: it becomes available with no days.
-// Its code and days through the columns of a pass over the rows (`id` one of the table's).
+// An injury's code and days, for a pass over the rows: read and written with no range check.
 struct InjuryColumns {
   PlayerTable::ColumnWriter codes, days;
   explicit InjuryColumns(PlayerTable& p)
       : codes(p.writer(PlayerCol::inj)), days(p.writer(PlayerCol::dd_inj)) {}
 };
+
+// An injury counted down a day, or healed (`id` one of the table's rows). A match-only mark
+// left behind outside a match is no injury: it becomes available with no days.
 void injury_countdown(Game& g, int id, double club, InjuryColumns& c) {
   const Db& db = g.db;
   const double code = c.codes[id];
@@ -294,17 +295,6 @@ struct PassDay {
                 [&d, id](double days) { d.days_left.set(id, days); });
 }
 
-// The day of a player fit and in full condition who is not marked: no injury or ban counts
-// down and no condition comes back, so only his wage, his draws and his contract are left.
-[[gnu::always_inline]] inline void draws_and_contract(PassDay& d, int id, double club, double age) {
-  Game& g = d.g;
-  if (club != kNoClub) d.add_wage(id, club);
-  if (age > 31 && ageing_decline(g, id, age, club, d.veterans.of(club)) != 0)
-    keep_skills_and_rerate(g, id);
-  new_injury(g, id, club);
-  if (club != kNoClub) count_contract_down(d, id, club);
-}
-
 // One player's whole day; `marked` when the row is renamed or drawn to develop (or on the 29th).
 [[gnu::always_inline]] inline void visit(PassDay& d, int id, bool marked) {
   Game& g = d.g;
@@ -346,6 +336,16 @@ struct PassDay {
 // A lean row draws twice at most: the veterans' decline and the new injury.
 constexpr int kLeanDraws = 2;
 
+// The draws taken one by one from the source, where a run's cannot be read in place.
+struct OneByOne {
+  Random& rng;
+  double unit() { return rng.next_unit(); }
+  template <class Step>
+  void aside(Step&& step) {
+    step();
+  }
+};
+
 // The draws of a run of rows read in place from the source's block: the run is cut to the rows
 // whose draws are all in the block, so a draw is one load with no test of its own. A step that
 // draws from the source itself is made aside: the source first moves on past the draws read
@@ -378,10 +378,12 @@ class DrawRun {
   const double* end_;
 };
 
-// The day of a fit row, its draws read from the run: the steps of draws_and_contract, in their
-// order (a recovery is the caller's, after them). Once a draw strikes, or the contract does
-// more than count down, the rest of the day is made aside; returns whether it was.
-[[gnu::always_inline]] inline bool lean_day(PassDay& d, DrawRun& draws, int id, double club,
+// The day of a player fit and not marked: no injury or ban counts down, so only his wage, his
+// draws and his contract are left (a recovery is the caller's, after them). Once a draw
+// strikes, or the contract does more than count down, the rest of the day is made aside;
+// returns whether it was.
+template <class Draws>
+[[gnu::always_inline]] inline bool lean_day(PassDay& d, Draws& draws, int id, double club,
                                             double age) {
   Game& g = d.g;
   if (club != kNoClub) d.add_wage(id, club);
@@ -414,9 +416,8 @@ class DrawRun {
 
 // The rows from `id` up to `stop`, none of them marked, while their draws are surely in the
 // block: the lean day of each fit row, and his recovery when below full condition; the whole
-// visit of any other. Returns
-// the row it stopped at. Apart from the pass's other work so that the loop keeps its columns
-// and the draws' place in registers.
+// visit of any other. Returns the row it stopped at. Apart from the pass's other work so that
+// the loop keeps its columns and the draws' place in registers.
 [[gnu::noinline]] int lean_run(PassDay& d, int id, int stop) {
   DrawRun draws(d.g.rng);
   const NumberColumn inj = d.inj, team = d.team, born = d.born;
@@ -501,14 +502,8 @@ void Script_Accorpato(Game& g) {
       visit(d, id, false);
       continue;
     }
-    const double club = d.team[id];
-    const double age = d.year - d.born[id];
-    // A free agent's day made apart: no wage, no contract, the veterans skill of no coach.
-    if (club == kNoClub) {
-      draws_and_contract(d, id, kNoClub, age);
-    } else {
-      draws_and_contract(d, id, club, age);
-    }
+    OneByOne draws{g.rng};
+    lean_day(d, draws, id, d.team[id], d.year - d.born[id]);
   }
   for (int t = 0; t < clubs; ++t) team_bills.set(t, d.bills[t]);
 }
