@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/rounding.h"
@@ -73,7 +74,10 @@ class Random {
   // gives at least lo exactly from lo - 0.5 and at most hi exactly below hi + 0.5 (a NaN or an
   // infinity lies in no range). The daily player pass asks this of every player every day.
   bool random_round_between(double n, double lo, double hi) {
-    const double x = random(n);
+    return rounds_between(random(n), lo, hi);
+  }
+  // Whether round(x) lies in [lo, hi], by the same test.
+  static bool rounds_between(double x, double lo, double hi) {
     return x >= lo - 0.5 && x < hi + 0.5;
   }
   // A rounded draw held in [lo, hi]: a value outside is drawn again.
@@ -105,6 +109,12 @@ class Random {
     }
     return u;
   }
+  // The engine's draws ready in the block, for a loop that reads a run of them in place with
+  // one range test for the run; it then moves the source on to the first draw it did not read
+  // (`resume_at`, a pointer within the span). Empty while a script is pending, so scripted
+  // draws still go one by one through next_unit().
+  std::span<const double> ready() const { return {next_, end_}; }
+  void resume_at(const double* at) { next_ = units_.data() + (at - units_.data()); }
 
  private:
   static constexpr int kBlock = Mt19937_64::kStateSize;

@@ -19,6 +19,12 @@ inline bool is_notice_day(double days) {
   return days <= 364 && (days == 364 || days == 180 || days == 30 || days == 7);
 }
 
+// Whether a contracted player's day is only his days left counting down: no loan, and after
+// today more than nothing left and no notice due.
+inline bool only_counts_down(double days, double lender) {
+  return lender == kNoClub && days > 1 && !is_notice_day(days - 1);
+}
+
 // The contract has run out: a free agent, or the club of his pre-contract. `was` is his club
 // when the day's step began.
 void contract_end(Game& g, int id, double was);

@@ -35,10 +35,11 @@ constexpr double kMonthMinimum[13] = {0, 13, 14, 16, 20, 21, 22, 1, 1, 3, 6, 9, 
 constexpr int kDeclineSkills[3] = {9, 15, 10};  // speed, stamina, elevation
 
 // Coaches' skills a player's development reads; 50 without a club or a coach.
-double coach_skill(const Db& db, double club, CoachCol col) {
-  if (club == kNoClub) return 50;
-  const double coach = db.coach_from_team(club);
+double skill_of_coach(const Db& db, double coach, CoachCol col) {
   return coach == kNoClub ? 50 : db.grid_coach.num(col, row_of(coach));
+}
+double coach_skill(const Db& db, double club, CoachCol col) {
+  return club == kNoClub ? 50 : skill_of_coach(db, db.coach_from_team(club), col);
 }
 
 // {0} surname, {1} surname and first name, {2} the user's club, {3} and {4} skills.
@@ -144,8 +145,10 @@ PlayingFactors playing_factors(double games, double minutes, double efficiency, 
 
 CoachSkills::CoachSkills(const Db& db, CoachCol col)
     : by_club_(static_cast<size_t>(db.grid_team.height())), outside_(coach_skill(db, -1, col)) {
-  for (int club = 0; club < db.grid_team.height(); ++club)
-    by_club_[club] = coach_skill(db, club, col);
+  // Every club's coach read from the column: this is built for every daily pass.
+  const NumberColumn coaches = db.grid_team.numbers(TeamCol::coach);
+  for (int club = 0; club < coaches.size(); ++club)
+    by_club_[club] = club == kNoClub ? 50 : skill_of_coach(db, coaches[club], col);
 }
 
 double ageing_decline(Game& g, int id, double age, double club) {

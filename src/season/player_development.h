@@ -50,10 +50,15 @@ class CoachSkills {
   double outside_;               // a club id that is no row reads coach 0's
 };
 
+// Whether a veteran declines today, from his draw's unit, for a pass that reads its draws in
+// place.
+inline bool declines_at(double unit, double age, double veterans_skill) {
+  return Random::rounds_between(unit * (100 + veterans_skill - age), 0, 1);
+}
 // ageing_decline with the veterans skill of the player's coach already read: its draw, inline
 // (every veteran of the world draws every day, and few decline), then the decline itself.
 inline bool declines_today(Game& g, double age, double veterans_skill) {
-  return g.rng.random_round_between(100 + veterans_skill - age, 0, 1);
+  return declines_at(g.rng.next_unit(), age, veterans_skill);
 }
 double decline(Game& g, int id, double club);
 inline double ageing_decline(Game& g, int id, double age, double club, double veterans_skill) {

@@ -171,19 +171,25 @@ bool is_fit_or_banned(double code) { return code == kAvailable || code == kSuspe
 
 bool fit_or_banned(const Db& db, int id) { return is_fit_or_banned(db.inj_from_player(id)); }
 
-// An injury counted down a day, or healed. A match-only mark left behind outside a match is no
-// injury: it becomes available with no days.
-void injury_countdown(Game& g, int id, double club) {
-  Db& db = g.db;
-  PlayerTable& p = db.grid_player;
-  const double code = db.inj_from_player(id);
-  const double days = p.num(PlayerCol::dd_inj, id);
+// An injury's code and days, for a pass over the rows: read and written with no range check.
+struct InjuryColumns {
+  PlayerTable::ColumnWriter codes, days;
+  explicit InjuryColumns(PlayerTable& p)
+      : codes(p.writer(PlayerCol::inj)), days(p.writer(PlayerCol::dd_inj)) {}
+};
+
+// An injury counted down a day, or healed (`id` one of the table's rows). A match-only mark
+// left behind outside a match is no injury: it becomes available with no days.
+void injury_countdown(Game& g, int id, double club, InjuryColumns& c) {
+  const Db& db = g.db;
+  const double code = c.codes[id];
+  const double days = c.days[id];
   if (is_injury(code) && days > 1) {
-    p.set(PlayerCol::dd_inj, id, days - 1);
+    c.days.set(id, days - 1);
     return;
   }
-  p.set(PlayerCol::inj, id, static_cast<double>(kAvailable));
-  p.set(PlayerCol::dd_inj, id, 0.0);
+  c.codes.set(id, static_cast<double>(kAvailable));
+  c.days.set(id, 0.0);
   if (is_injury(code) && club == db.squadra_id)
     news_today(g, kHealed, {db.surname_from_player(id), injury_name(db, code)}, id, club);
 }
@@ -216,10 +222,12 @@ void injured(Game& g, int id, double club) {
              id, club);
 }
 
-// One chance in 300 a day for an available player. Inline: every row draws every day.
+// One chance in 300 a day for an available player, from the draw's unit: round(150 u) is 0.
+// A unit is never below 0, so only the top of the range is tested.
+bool struck(double unit) { return unit * 150 < 0.5; }
+// Inline: every row draws every day.
 [[gnu::always_inline]] inline void new_injury(Game& g, int id, double club) {
-  if (g.rng.random_round_between(150, 0, 0) && g.db.inj_from_player(id) == kAvailable)
-    injured(g, id, club);
+  if (struck(g.rng.next_unit()) && g.db.inj_from_player(id) == kAvailable) injured(g, id, club);
 }
 
 // From the code and the condition the player has now.
@@ -266,6 +274,7 @@ struct PassDay {
   // Written in place: a contracted player's days left count down every day.
   PlayerTable::ColumnWriter condition, days_left;
   const NumberColumn lender;
+  InjuryColumns injuries;
 
   void add_wage(int id, double club) {
     // The club's row as row_of reads it, in one test of the range (NaN is outside).
@@ -284,17 +293,6 @@ struct PassDay {
 [[gnu::always_inline]] inline void count_contract_down(PassDay& d, int id, double club) {
   contract_step(d.g, id, club, d.days_left[id], d.lender[id],
                 [&d, id](double days) { d.days_left.set(id, days); });
-}
-
-// The day of a player fit and in full condition who is not marked: no injury or ban counts
-// down and no condition comes back, so only his wage, his draws and his contract are left.
-[[gnu::always_inline]] inline void draws_and_contract(PassDay& d, int id, double club, double age) {
-  Game& g = d.g;
-  if (club != kNoClub) d.add_wage(id, club);
-  if (age > 31 && ageing_decline(g, id, age, club, d.veterans.of(club)) != 0)
-    keep_skills_and_rerate(g, id);
-  new_injury(g, id, club);
-  if (club != kNoClub) count_contract_down(d, id, club);
 }
 
 // One player's whole day; `marked` when the row is renamed or drawn to develop (or on the 29th).
@@ -317,7 +315,7 @@ struct PassDay {
   } else if (declined) {
     keep_skills_and_rerate(g, id);
   }
-  if (!is_fit_or_banned(d.inj[id])) injury_countdown(g, id, club);
+  if (!is_fit_or_banned(d.inj[id])) injury_countdown(g, id, club, d.injuries);
   new_injury(g, id, club);
   // Nothing above writes his club, his days left or his lender.
   count_contract_down(d, id, club);
@@ -325,6 +323,124 @@ struct PassDay {
   const double code = d.inj[id];
   recover_condition(code, d.condition[id], [&d, id](double c) { d.condition.set(id, c); });
   if (code == kSuspended) suspension_countdown(g, id, club);
+}
+
+[[gnu::noinline]] void visit_whole(PassDay& d, int id) { visit(d, id, false); }
+
+// A fit row below full condition recovers last, by his code and condition after the day's
+// steps (a new injury stops it).
+[[gnu::noinline]] void recover_last(PassDay& d, int id) {
+  recover_condition(d.inj[id], d.condition[id], [&d, id](double c) { d.condition.set(id, c); });
+}
+
+// A lean row draws twice at most: the veterans' decline and the new injury.
+constexpr int kLeanDraws = 2;
+
+// The draws taken one by one from the source, where a run's cannot be read in place.
+struct OneByOne {
+  Random& rng;
+  double unit() { return rng.next_unit(); }
+  template <class Step>
+  void aside(Step&& step) {
+    step();
+  }
+};
+
+// The draws of a run of rows read in place from the source's block: the run is cut to the rows
+// whose draws are all in the block, so a draw is one load with no test of its own. A step that
+// draws from the source itself is made aside: the source first moves on past the draws read
+// here, and the run reads on from where the step left it.
+class DrawRun {
+ public:
+  explicit DrawRun(Random& rng) : rng_(rng) { resume(); }
+  double unit() { return *at_++; }
+  // The end of the rows from `id` on whose lean days surely find their draws in the block.
+  int rows_from(int id) const {
+    // The draws left are never fewer than none: halved as unsigned, a shift.
+    return id + static_cast<int>(static_cast<size_t>(end_ - at_) / kLeanDraws);
+  }
+  template <class Step>
+  void aside(Step&& step) {
+    pause();
+    step();
+    resume();
+  }
+  void pause() { rng_.resume_at(at_); }
+
+ private:
+  void resume() {
+    const std::span<const double> ready = rng_.ready();
+    at_ = ready.data();
+    end_ = at_ + ready.size();
+  }
+  Random& rng_;
+  const double* at_;
+  const double* end_;
+};
+
+// The day of a player fit and not marked: no injury or ban counts down, so only his wage, his
+// draws and his contract are left (a recovery is the caller's, after them). Once a draw
+// strikes, or the contract does more than count down, the rest of the day is made aside;
+// returns whether it was.
+template <class Draws>
+[[gnu::always_inline]] inline bool lean_day(PassDay& d, Draws& draws, int id, double club,
+                                            double age) {
+  Game& g = d.g;
+  if (club != kNoClub) d.add_wage(id, club);
+  if (age > 31 && declines_at(draws.unit(), age, d.veterans.of(club))) {
+    draws.aside([&] {
+      decline(g, id, club);
+      keep_skills_and_rerate(g, id);
+      new_injury(g, id, club);
+      if (club != kNoClub) count_contract_down(d, id, club);
+    });
+    return true;
+  }
+  // He was fit as his day began, and nothing since made him otherwise.
+  if (struck(draws.unit())) {
+    draws.aside([&] {
+      injured(g, id, club);
+      if (club != kNoClub) count_contract_down(d, id, club);
+    });
+    return true;
+  }
+  if (club == kNoClub) return false;
+  const double days = d.days_left[id];
+  if (only_counts_down(days, d.lender[id])) {
+    d.days_left.set(id, days - 1);
+    return false;
+  }
+  draws.aside([&] { count_contract_down(d, id, club); });
+  return true;
+}
+
+// The rows from `id` up to `stop`, none of them marked, while their draws are surely in the
+// block: the lean day of each fit row, and his recovery when below full condition; the whole
+// visit of any other. Returns the row it stopped at. Apart from the pass's other work so that
+// the loop keeps its columns and the draws' place in registers.
+[[gnu::noinline]] int lean_run(PassDay& d, int id, int stop) {
+  DrawRun draws(d.g.rng);
+  const NumberColumn inj = d.inj, team = d.team, born = d.born;
+  const PlayerTable::ColumnWriter condition = d.condition;
+  const double year = d.year;
+  int end = std::min(stop, draws.rows_from(id));
+  for (; id < end; ++id) {
+    bool aside = true;
+    if (inj[id] != kAvailable) {
+      draws.aside([&] { visit_whole(d, id); });
+    } else {
+      const double club = team[id];
+      const double age = year - born[id];
+      const bool recovers = condition[id] < 100;
+      // A free agent's day made apart: no wage, no contract, the veterans skill of no coach.
+      aside = club == kNoClub ? lean_day(d, draws, id, kNoClub, age)
+                              : lean_day(d, draws, id, club, age);
+      if (recovers) recover_last(d, id);
+    }
+    if (aside) end = std::min(stop, draws.rows_from(id + 1));
+  }
+  draws.pause();
+  return id;
 }
 
 }  // namespace
@@ -338,8 +454,9 @@ void Script_Accorpato(Game& g) {
   // Every bill is built afresh from the salaries below. Nothing the pass calls reads a bill, so
   // the sums are made here, in row order as the table's would be, and written once at the end.
   TeamTable& teams = db.grid_team;
-  for (int t = 0; t < count_of(db.tot_team); ++t) teams.set(TeamCol::stip, t, 0.0);
   const int clubs = teams.height();
+  TeamTable::ColumnWriter team_bills = teams.writer(TeamCol::stip);
+  for (int t = 0; t < std::min(count_of(db.tot_team), clubs); ++t) team_bills.set(t, 0.0);
   PlayerTable& p = db.grid_player;
   const int rows = player_rows(db);
   // A spoiled surname is repaired on the first pass after it is written: only the rows written
@@ -359,8 +476,8 @@ void Script_Accorpato(Game& g) {
             p.numbers(PlayerCol::inj),
             p.writer(PlayerCol::cond),
             p.writer(PlayerCol::scadenza),
-            p.numbers(PlayerCol::pres)};
-  const NumberColumn team_bills = teams.numbers(TeamCol::stip);
+            p.numbers(PlayerCol::pres),
+            InjuryColumns(p)};
   for (int t = 0; t < clubs; ++t) d.bills[t] = team_bills[t];
   int marked = d.next_marked(0);
   for (int id = 0; id < rows; ++id) {
@@ -374,26 +491,28 @@ void Script_Accorpato(Game& g) {
       marked = d.next_marked(id + 1);
       continue;
     }
+    // Up to the next marked row, as far as the block's draws go; the row where the block runs
+    // out (or every row, while draws are scripted) is taken below.
+    const int run_end = lean_run(d, id, std::min(marked, rows));
+    if (run_end > id) {
+      id = run_end - 1;
+      continue;
+    }
     if (d.inj[id] != kAvailable || d.condition[id] < 100) {
       visit(d, id, false);
       continue;
     }
-    const double club = d.team[id];
-    const double age = d.year - d.born[id];
-    // A free agent's day made apart: no wage, no contract, the veterans skill of no coach.
-    if (club == kNoClub) {
-      draws_and_contract(d, id, kNoClub, age);
-    } else {
-      draws_and_contract(d, id, club, age);
-    }
+    OneByOne draws{g.rng};
+    lean_day(d, draws, id, d.team[id], d.year - d.born[id]);
   }
-  for (int t = 0; t < clubs; ++t) teams.set(TeamCol::stip, t, d.bills[t]);
+  for (int t = 0; t < clubs; ++t) team_bills.set(t, d.bills[t]);
 }
 
 void Infortuni(Game& g) {
   Db& db = g.db;
+  InjuryColumns injuries(db.grid_player);
   for (int id = 0; id < player_rows(db); ++id)
-    if (!fit_or_banned(db, id)) injury_countdown(g, id, db.team_from_player(id));
+    if (!fit_or_banned(db, id)) injury_countdown(g, id, db.team_from_player(id), injuries);
   for (int id = 0; id < player_rows(db); ++id) new_injury(g, id, db.team_from_player(id));
 }
 

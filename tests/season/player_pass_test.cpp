@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/news.h"
 #include "players_fixture.h"
@@ -201,6 +204,95 @@ TEST_F(PlayerPass, ADrawnPlayerDevelopsOnceAndTheDrawEndsWithNobodyAvailable) {
   set(PlayerCol::dd_inj, fit, 300);
   Script_Accorpato(g);
   for (int id = 0; id <= fit; ++id) EXPECT_EQ(col(PlayerCol::potenziale, id), id == fit ? 94 : 95);
+}
+
+TEST_F(PlayerPass, DrawsReadInPlaceMakeTheDaysOfDrawsTakenOneByOne) {
+  // A world of every kind of row, over blocks of draws: fit and unfit, veterans, bans, loans,
+  // contracts that end or give notice, pre-contracts. Its days with the engine's draws (read
+  // in place) against the same days with the same draws scripted (taken one by one): every
+  // cell, news item, bill and change log the same.
+  std::mt19937 pick(11);
+  auto chance = [&pick](int in_100) { return static_cast<int>(pick() % 100) < in_100; };
+  auto among = [&pick](int lo, int hi) { return lo + static_cast<int>(pick() % (hi - lo + 1)); };
+  constexpr double kNotices[] = {1, 2, 8, 31, 181, 365};
+  for (int k = 0; k < 1500; ++k) {
+    const double club = chance(45) ? kNoClub : chance(20) ? 20 : among(30, 40);
+    const int id = player(club, among(1975, 2000));
+    if (chance(10)) {
+      set(PlayerCol::inj, id, chance(70) ? 3 : kSuspended);
+      set(PlayerCol::dd_inj, id, among(1, 4));
+    }
+    if (chance(15)) set(PlayerCol::cond, id, among(40, 99));
+    if (club == kNoClub) continue;
+    set(PlayerCol::scadenza, id, chance(30) ? kNotices[among(0, 5)] : among(10, 1500));
+    if (chance(5)) {
+      set(PlayerCol::pres, id, 50);
+      set(PlayerCol::dur_pre, id, among(1, 3));
+    }
+    if (chance(5)) {
+      set(PlayerCol::futuro, id, chance(50) ? 20 : 25);
+      set(PlayerCol::futurst, id, 800);
+      set(PlayerCol::futursc, id, 730);
+    }
+  }
+  for (int k = 0; k < 5; ++k) favourite(among(0, 1499));
+  // The fifteen drawn to develop: the first rows, made fit every day, each named at his draw's
+  // first try.
+  std::vector<double> developing;
+  for (int k = 0; k < 15; ++k) developing.push_back((k + 0.25) / g.db.tot_player);
+  const Db start = g.db;
+
+  struct Days {
+    Db db;
+    std::vector<std::vector<int>> changed;  // by player column, in the order of the changes
+    std::vector<uint64_t> writes;
+  };
+  auto play = [&](bool scripted) {
+    g.db = start;
+    g.rng.set_fixed_seed(7);
+    Script_Accorpato(g);  // the first pass after a copy looks at every surname
+    PlayerTable& p = g.db.grid_player;
+    std::vector<Table::Mark> marks(PlayerTable::columns);
+    std::span<const int> rows;
+    for (int c = 0; c < PlayerTable::columns; ++c) p.Table::changed_rows(c, marks[c], rows);
+    Days days{{}, std::vector<std::vector<int>>(PlayerTable::columns), {}};
+    for (uint64_t day = 0; day < 10; ++day) {
+      const uint64_t seed = 100 + day;
+      for (int k = 0; k < 15; ++k) p.set(PlayerCol::inj, k, kAvailable);
+      g.rng.seed(seed);  // drops what yesterday's script left
+      g.rng.set_fixed_seed(seed);
+      std::vector<double> units = developing;
+      if (scripted) {
+        // The stream the pass's second reseed gives, for every row's draws.
+        Random source;
+        source.set_fixed_seed(seed);
+        source.reseed_from_clock();
+        source.reseed_from_clock();
+        for (int k = 0; k < 8000; ++k) units.push_back(source.next_unit());
+      }
+      g.rng.script_across_reseeds(units);
+      Script_Accorpato(g);
+      EXPECT_EQ(g.rng.scripted_left() > 0, scripted) << day;
+      for (int c = 0; c < PlayerTable::columns; ++c) {
+        EXPECT_TRUE(p.Table::changed_rows(c, marks[c], rows)) << c;
+        days.changed[c].insert(days.changed[c].end(), rows.begin(), rows.end());
+      }
+    }
+    for (int c = 0; c < PlayerTable::columns; ++c) days.writes.push_back(p.stamp(c).writes);
+    days.db = g.db;
+    return days;
+  };
+  const Days in_place = play(false), one_by_one = play(true);
+  EXPECT_TRUE(in_place.db.grid_player == one_by_one.db.grid_player);
+  EXPECT_TRUE(in_place.db.grid_team == one_by_one.db.grid_team);
+  EXPECT_TRUE(in_place.db.grid_new == one_by_one.db.grid_new);
+  EXPECT_EQ(in_place.db.tot_news, one_by_one.db.tot_news);
+  EXPECT_EQ(in_place.writes, one_by_one.writes);
+  for (int c = 0; c < PlayerTable::columns; ++c)
+    EXPECT_EQ(in_place.changed[c], one_by_one.changed[c]) << c;
+  // The world lived: these days saw injuries, declines, bans and contracts end.
+  EXPECT_GT(in_place.db.tot_news, start.tot_news + 10);
+  EXPECT_FALSE(in_place.db.grid_player == start.grid_player);
 }
 
 class NewInjuries : public PlayerPass {
