@@ -81,11 +81,13 @@ double MatchState::minutes(int idx) const {
 void MatchState::set_cond(int idx, double value) {
   const MatchPlayer& p = players[idx];
   rows.cond[p.cond_row] = value;
+  rows.quiet = 0;
 }
 
 void MatchState::place(int idx) {
   const MatchPlayer& p = players[idx];
   const int k = row_index(p);
+  rows.quiet = 0;
   if (p.slot <= 5) {
     const double s = surcharge[p.side];
     rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.stamina();
@@ -142,11 +144,13 @@ void MatchState::rule_of_slot(int side, int i) {
   rows.bar_spent[row] = spent;
   rows.tired_below[row] = tired_below;
   rows.searched[row] = searched;
+  rows.quiet = 0;
 }
 
 void MatchState::set_candidate(int side, int k, bool may) {
   candidates[side] = (candidates[side] & ~(1u << k)) | static_cast<unsigned>(may) << k;
   rows.candidate_off[side * 5 + k - 6] = may ? 0 : -SlotRows::kNever;
+  rows.quiet = 0;
 }
 
 void MatchState::set_candidates(int side, unsigned may) {

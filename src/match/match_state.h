@@ -167,6 +167,9 @@ struct SlotRows {
   // that the best condition among them is a plain maximum of the sums.
   alignas(64) std::array<double, kRows> candidate_off = nowhere();
   static constexpr std::array<double, kRows> nowhere() { return filled(-kNever); }
+  // Ticks to come in which no rule can hold, as tire_and_rest works out after a tick whose
+  // rules all fail; it then moves only the conditions. Every other write to the rows ends it.
+  int quiet = 0;
 };
 
 static_assert(sizeof(MatchPlayer) == 512);
