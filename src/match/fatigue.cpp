@@ -243,8 +243,20 @@ void Fine_1Quarto(Game&, MatchState& st) { break_lift(st, 2); }
 
 void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 
+namespace {
+
+// The ticks that work the rules out, apart: their many vectors need room on the stack, which
+// the ticks that only move the conditions then do without.
+[[gnu::noinline]] TARVOLIN_WIDE_LOOP unsigned tire_and_rest_with_rules(MatchState& st) {
+  return (st.search[kHome] | st.search[kAway]) != 0
+             ? condition_rows_and_rules<Rules::searching>(st.rows)
+             : condition_rows_and_rules<Rules::direct>(st.rows);
+}
+
+}  // namespace
+
 // Built for each processor kind as a whole: the tick calls the build of its processor
-// straight away, and it calls nothing.
+// straight away.
 TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
   SlotRows& r = st.rows;
   // Until some rule could hold again, only the conditions move.
@@ -252,9 +264,7 @@ TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
     --r.quiet;
     return condition_rows_and_rules<Rules::none>(r);
   }
-  return (st.search[kHome] | st.search[kAway]) != 0
-             ? condition_rows_and_rules<Rules::searching>(r)
-             : condition_rows_and_rules<Rules::direct>(r);
+  return tire_and_rest_with_rules(st);
 }
 
 }  // namespace tarvolin
