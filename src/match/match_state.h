@@ -263,6 +263,9 @@ struct MatchState {
   void set_surcharge(int side, double s);
   // Writes what moves a player's condition into his slot's row.
   void place(int idx);
+  // The same for a player known to stand in court row k, or in bench row k.
+  void place_on_court(const MatchPlayer& p, int k);
+  void place_on_bench(const MatchPlayer& p, int k);
   // Works a side's substitution rules out again (the rows' bars, search, search_fit and
   // candidates) after a change of its line-up or of an availability.
   void refresh_rules(int side);
