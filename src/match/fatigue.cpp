@@ -17,7 +17,7 @@ namespace {
 // tick's loss, so it acts a tick late. Recovery: cond := min(cond < limit ? cond + gain : cond,
 // cap) after the floor of 5 (see MatchState::place).
 TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest) {
-  r.quiet = 0;  // these ticks are not counted off
+  r.written();  // these ticks are not counted off
   if (tire) {
     for (int k = 0; k < SlotRows::kRows; ++k) {
       const double c = r.cond[k];
@@ -195,8 +195,17 @@ template <Rules rules>
     // The lanes' bits joined by two halvings in the vector, cheaper than taking out each lane.
     due |= __builtin_shufflevector(due, due, 2, 3, 0, 1);
     due |= __builtin_shufflevector(due, due, 1, 0, 3, 2);
-    if (due[0] == 0) r.quiet = quiet_ticks<searching>(r, court, lines, bars, values);
-    return static_cast<unsigned>(due[0]);
+    if (due[0] == 0) {
+      r.quiet = quiet_ticks<searching>(r, court, lines, bars, values);
+      r.futile_ticks = 0;  // the quiet ticks do not count it off
+      return 0;
+    }
+    unsigned may = static_cast<unsigned>(due[0]);
+    if (r.futile_ticks > 0) {
+      --r.futile_ticks;
+      may &= ~r.futile;
+    }
+    return may;
   }
 }
 

@@ -82,7 +82,7 @@ double MatchState::minutes(int idx) const {
 void MatchState::set_cond(int idx, double value) {
   const MatchPlayer& p = players[idx];
   rows.cond[p.cond_row] = value;
-  rows.quiet = 0;
+  rows.written();
 }
 
 void MatchState::place(int idx) {
@@ -97,11 +97,11 @@ void MatchState::place(int idx) {
 void MatchState::place_on_court(const MatchPlayer& p, int k) {
   const double s = surcharge[p.side];
   rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.stamina();
-  rows.quiet = 0;
+  rows.written();
 }
 
 void MatchState::place_on_bench(const MatchPlayer& p, int k) {
-  rows.quiet = 0;
+  rows.written();
   // The bench rule in one line: cond := min(cond < limit ? cond + gain : cond, cap), after
   // the floor of 5. A tired player gains while below his call-up condition (and 100) and never
   // ends above it; an available one up to 100; anyone else gains nothing.
@@ -153,13 +153,13 @@ void MatchState::rule_of_slot(int side, int i) {
   rows.bar_spent[row] = spent;
   rows.tired_below[row] = tired_below;
   rows.searched[row] = searched;
-  rows.quiet = 0;
+  rows.written();
 }
 
 void MatchState::set_candidate(int side, int k, bool may) {
   candidates[side] = (candidates[side] & ~(1u << k)) | static_cast<unsigned>(may) << k;
   rows.candidate_off[side * 5 + k - 6] = may ? 0 : -SlotRows::kNever;
-  rows.quiet = 0;
+  rows.written();
 }
 
 void MatchState::set_candidates(int side, unsigned may) {

@@ -168,8 +168,18 @@ struct SlotRows {
   alignas(64) std::array<double, kRows> candidate_off = nowhere();
   static constexpr std::array<double, kRows> nowhere() { return filled(-kNever); }
   // Ticks to come in which no rule can hold, as tire_and_rest works out after a tick whose
-  // rules all fail; it then moves only the conditions. Every other write to the rows ends it.
+  // rules all fail; it then moves only the conditions.
   int quiet = 0;
+  // Ticks to come in which the bench searches of the rows in `futile` (bits as tire_and_rest
+  // gives them) certainly bring nobody on, as Auto_Sostituzione_Rapida works out after they
+  // found nobody fit enough.
+  int futile_ticks = 0;
+  unsigned futile = 0;
+  // Every write to the rows but a tick's own ends both stretches.
+  void written() {
+    quiet = 0;
+    futile_ticks = 0;
+  }
 };
 
 static_assert(sizeof(MatchPlayer) == 512);

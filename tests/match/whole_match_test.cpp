@@ -173,7 +173,7 @@ TEST(FastLoop, SameTicksAsEveryRoutineEveryTick) {
     Game fast, slow;
     build_fast_loop_world(fast, short_squads);
     build_fast_loop_world(slow, short_squads);
-    int ticks = 0, quiet = 0, substitutions = 0;
+    int ticks = 0, quiet = 0, futile = 0, substitutions = 0;
     for (int n = 0; n < 24; ++n) {
       const NewFixture f = fast_loop_fixture(fast, n);
       fast_loop_fixture(slow, n);
@@ -190,6 +190,7 @@ TEST(FastLoop, SameTicksAsEveryRoutineEveryTick) {
           Gioca_Tick(slow, b);
           ++ticks;
           quiet += a.rows.quiet > 0;
+          futile += a.rows.futile_ticks > 0;
           substitutions += lineup != b.lineup;
           ASSERT_EQ(a.rows.cond, b.rows.cond) << "match " << n << " tick " << b.minuti_rimanenti;
           ASSERT_EQ(a.lineup, b.lineup) << "match " << n << " tick " << b.minuti_rimanenti;
@@ -208,6 +209,10 @@ TEST(FastLoop, SameTicksAsEveryRoutineEveryTick) {
     EXPECT_EQ(fast.rng.next_unit(), slow.rng.next_unit());
     // Both kinds of tick were met many times over.
     EXPECT_GT(quiet, ticks / 4);
+    // Short squads send rules to bench searches, some of which find nobody for a while.
+    if (short_squads) {
+      EXPECT_GT(futile, 0);
+    }
     EXPECT_GT(substitutions, 24 * 10);
   }
 }
