@@ -192,24 +192,29 @@ void Auto_Sostituzione_Rapida(MatchState& st, unsigned due) {
   for (int side = kHome; side <= kAway; ++side) {
     // Slots in order, as Auto_Sostituzione, only those whose rule may hold. Once a substitution
     // has changed the side's line-up, the later slots are looked at afresh.
-    unsigned todo = ((due >> (side * 5)) & 0x1f) << 1;
-    if (todo == 0 || !st.managed[side]) continue;
+    const unsigned bits = ((due >> (side * 5)) & 0x1f) << 1;
+    if (bits == 0 || !st.managed[side]) continue;
     RuleLook look{st, side};
-    bool fresh = true;  // no substitution yet: the bits still hold for the line-up
+    // The slots whose bit is still worked out for the line-up as it stands: a direct rule's
+    // bit is the rule itself (conditions are always numbers) and a bench search's is
+    // may_hold; the search itself still decides.
+    unsigned exact = 0x3e;
+    unsigned todo = bits;
     while (todo != 0) {
       const int i = std::countr_zero(todo);
       todo &= todo - 1;
-      // While the line-up is the tick's own, a direct rule's bit is the rule itself
-      // (conditions are always numbers) and a bench search's is may_hold; the search itself
-      // still decides.
-      if (fresh && !((st.search[side] >> i) & 1)) {
+      int w = i + 5;
+      if (((exact >> i) & 1) && !((st.search[side] >> i) & 1)) {
+        if (!((bits >> i) & 1)) continue;
         Sostituisci_Diretto_Gioc(st, side, i);
-      } else if ((!fresh && !look.may_hold(i)) ||
-                 substitute_slot(st, side, i, st.candidates[side]) == 0) {
+      } else if ((!((exact >> i) & 1) && !look.may_hold(i)) ||
+                 (w = substitute_slot(st, side, i, st.candidates[side])) == 0) {
         continue;
       }
-      todo = 0x3eu & ~((2u << i) - 1);
-      fresh = false;
+      // A direct rule keeps its bit unless its backup was the one moved; the bench searches'
+      // reserves have changed.
+      exact &= ~(st.search[side] | 1u << (w - 5));
+      todo = (bits | ~exact) & 0x3eu & ~((2u << i) - 1);
       changed = true;
       look.looked = false;
     }
