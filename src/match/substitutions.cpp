@@ -191,7 +191,8 @@ void Auto_Sostituzione_Rapida(MatchState& st, unsigned due) {
   bool changed = false;
   for (int side = kHome; side <= kAway; ++side) {
     // Slots in order, as Auto_Sostituzione, only those whose rule may hold. Once a substitution
-    // has changed the side's line-up, the later slots are looked at afresh.
+    // has changed the side's line-up, the later slots whose rules it changed are looked at
+    // afresh.
     const unsigned bits = ((due >> (side * 5)) & 0x1f) << 1;
     if (bits == 0 || !st.managed[side]) continue;
     RuleLook look{st, side};
