@@ -128,9 +128,22 @@ template <bool searching>
   return ticks < kLongest ? static_cast<int>(ticks) : kLongest;
 }
 
+// A tick's recovery of four bench rows from b.
+[[gnu::always_inline]] inline void rest_four(Fours& out, const Fours& b, const SlotRows& r, int k) {
+  Fours limit, gain, cap;
+  load(limit, r.bench_limit, k);
+  load(gain, r.bench_gain, k);
+  load(cap, r.bench_cap, k);
+  const Fours five = Fours{} + 5;
+  const Fours rest = b < five ? five : b;
+  const Fours gained = rest < limit ? rest + gain : rest;
+  out = cap < gained ? cap : gained;
+}
+
 // What a tick works out of the rows: the conditions only (while the rules are known to fail),
-// or with the rules of direct backups only, or with bench searches among them.
-enum class Rules { none, direct, searching };
+// those on court only (while the bench's stand still, too), or the conditions with the rules
+// of direct backups only, or with bench searches among them.
+enum class Rules { none, court, direct, searching };
 
 template <Rules rules>
 [[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
@@ -141,25 +154,23 @@ template <Rules rules>
 #pragma GCC unroll 3
   for (int j = 0; j < kFours; ++j) {
     const int k = 4 * j;
-    Fours c, step, b, limit, gain, cap;
+    Fours c, step;
     load(c, r.cond, k);
     load(step, r.court_step, k);
-    load(b, r.cond, kBench + k);
-    load(limit, r.bench_limit, k);
-    load(gain, r.bench_gain, k);
-    load(cap, r.bench_cap, k);
     court[j] = c > five ? c - step : five;
-    const Fours rest = b < five ? five : b;
-    const Fours gained = rest < limit ? rest + gain : rest;
-    bench[j] = cap < gained ? cap : gained;
-    if constexpr (searching) {
-      load(offered[j], r.candidate_off, k);
-      offered[j] += bench[j];
-    }
     std::memcpy(&r.cond[k], &court[j], sizeof c);
-    std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
+    if constexpr (rules != Rules::court) {
+      Fours b;
+      load(b, r.cond, kBench + k);
+      rest_four(bench[j], b, r, k);
+      if constexpr (searching) {
+        load(offered[j], r.candidate_off, k);
+        offered[j] += bench[j];
+      }
+      std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
+    }
   }
-  if constexpr (rules == Rules::none) {
+  if constexpr (rules == Rules::none || rules == Rules::court) {
     return 0;
   } else {
     // The best condition among each side's candidates.
@@ -198,6 +209,15 @@ template <Rules rules>
     if (due[0] == 0) {
       r.quiet = quiet_ticks<searching>(r, court, lines, bars, values);
       r.futile_ticks = 0;  // the quiet ticks do not count it off
+      // Whether the bench's conditions stand still: the next tick leaves each where it is, and
+      // so do all the quiet ticks after it.
+      FourBits still = FourBits{} - 1;
+      for (int j = 0; j < kFours; ++j) {
+        Fours next;
+        rest_four(next, bench[j], r, 4 * j);
+        still &= next == bench[j];
+      }
+      r.bench_still = (still[0] & still[1] & still[2] & still[3]) != 0;
       return 0;
     }
     unsigned may = static_cast<unsigned>(due[0]);
@@ -271,7 +291,8 @@ TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
   // Until some rule could hold again, only the conditions move.
   if (r.quiet > 0) {
     --r.quiet;
-    return condition_rows_and_rules<Rules::none>(r);
+    return r.bench_still ? condition_rows_and_rules<Rules::court>(r)
+                         : condition_rows_and_rules<Rules::none>(r);
   }
   return tire_and_rest_with_rules(st);
 }

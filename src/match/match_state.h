@@ -168,8 +168,10 @@ struct SlotRows {
   alignas(64) std::array<double, kRows> candidate_off = nowhere();
   static constexpr std::array<double, kRows> nowhere() { return filled(-kNever); }
   // Ticks to come in which no rule can hold, as tire_and_rest works out after a tick whose
-  // rules all fail; it then moves only the conditions.
+  // rules all fail; it then moves only the conditions, and only those on court where the
+  // bench's stand still (bench_still, worked out with quiet).
   int quiet = 0;
+  bool bench_still = false;
   // Ticks to come in which the bench searches of the rows in `futile` (bits as tire_and_rest
   // gives them) certainly bring nobody on, as Auto_Sostituzione_Rapida works out after they
   // found nobody fit enough.

@@ -164,7 +164,7 @@ TEST(FastLoop, SameMatchesAsEveryRoutineEveryTick) {
   }
 }
 
-// Tick by tick, the off-screen tick leaves the states of every routine every tick: the same
+// Tick by tick, the off-screen tick leaves the state every routine every tick leaves: the same
 // conditions, line-ups, scores and statistics, through the stretches where it knows no rule
 // can hold and leaves the rules out, and through the breaks and fouls that end them.
 TEST(FastLoop, SameTicksAsEveryRoutineEveryTick) {
@@ -173,7 +173,7 @@ TEST(FastLoop, SameTicksAsEveryRoutineEveryTick) {
     Game fast, slow;
     build_fast_loop_world(fast, short_squads);
     build_fast_loop_world(slow, short_squads);
-    int ticks = 0, quiet = 0, futile = 0, substitutions = 0;
+    int ticks = 0, quiet = 0, still = 0, futile = 0, substitutions = 0;
     for (int n = 0; n < 24; ++n) {
       const NewFixture f = fast_loop_fixture(fast, n);
       fast_loop_fixture(slow, n);
@@ -190,6 +190,7 @@ TEST(FastLoop, SameTicksAsEveryRoutineEveryTick) {
           Gioca_Tick(slow, b);
           ++ticks;
           quiet += a.rows.quiet > 0;
+          still += a.rows.quiet > 0 && a.rows.bench_still;
           futile += a.rows.futile_ticks > 0;
           substitutions += lineup != b.lineup;
           ASSERT_EQ(a.rows.cond, b.rows.cond) << "match " << n << " tick " << b.minuti_rimanenti;
@@ -209,6 +210,7 @@ TEST(FastLoop, SameTicksAsEveryRoutineEveryTick) {
     EXPECT_EQ(fast.rng.next_unit(), slow.rng.next_unit());
     // Both kinds of tick were met many times over.
     EXPECT_GT(quiet, ticks / 4);
+    EXPECT_GT(still, 0);  // some with a bench whose conditions stand still
     // Short squads send rules to bench searches, some of which find nobody for a while.
     if (short_squads) {
       EXPECT_GT(futile, 0);
