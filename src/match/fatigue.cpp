@@ -141,8 +141,8 @@ template <bool searching>
 }
 
 // What a tick works out of the rows: the conditions only (while the rules are known to fail),
-// those on court only (while the bench's stand still, too), or the conditions with the rules
-// of direct backups only, or with bench searches among them.
+// those on court only (while the bench's conditions stand still too), or the conditions with
+// the rules of direct backups only, or with bench searches among them.
 enum class Rules { none, court, direct, searching };
 
 template <Rules rules>
