@@ -151,6 +151,7 @@ template <Rules rules>
   constexpr int kBench = SlotRows::kRows, kFours = SlotRows::kRows / 4;
   const Fours five = Fours{} + 5, spent = Fours{} + 50;
   Fours court[kFours], bench[kFours], offered[kFours];
+  FourBits moved{};  // lanes of bench rows whose condition this tick changed
 #pragma GCC unroll 3
   for (int j = 0; j < kFours; ++j) {
     const int k = 4 * j;
@@ -163,6 +164,7 @@ template <Rules rules>
       Fours b;
       load(b, r.cond, kBench + k);
       rest_four(bench[j], b, r, k);
+      if constexpr (rules != Rules::none) moved |= bench[j] != b;
       if constexpr (searching) {
         load(offered[j], r.candidate_off, k);
         offered[j] += bench[j];
@@ -209,15 +211,9 @@ template <Rules rules>
     if (due[0] == 0) {
       r.quiet = quiet_ticks<searching>(r, court, lines, bars, values);
       r.futile_ticks = 0;  // the quiet ticks do not count it off
-      // Whether the bench's conditions stand still: the next tick leaves each where it is, and
-      // so do all the quiet ticks after it.
-      FourBits still = FourBits{} - 1;
-      for (int j = 0; j < kFours; ++j) {
-        Fours next;
-        rest_four(next, bench[j], r, 4 * j);
-        still &= next == bench[j];
-      }
-      r.bench_still = (still[0] & still[1] & still[2] & still[3]) != 0;
+      // Whether the bench's conditions stand still: a tick that left each where it was leaves
+      // it there again, and so do all the quiet ticks after it.
+      r.bench_still = (moved[0] | moved[1] | moved[2] | moved[3]) == 0;
       return 0;
     }
     unsigned may = static_cast<unsigned>(due[0]);
