@@ -17,6 +17,7 @@ namespace {
 // tick's loss, so it acts a tick late. Recovery: cond := min(cond < limit ? cond + gain : cond,
 // cap) after the floor of 5 (see MatchState::place).
 TARVOLIN_WIDE_CHOICE_LOOP void condition_rows(SlotRows& r, bool tire, bool rest) {
+  r.written();  // these ticks are not counted off
   if (tire) {
     for (int k = 0; k < SlotRows::kRows; ++k) {
       const double c = r.cond[k];
@@ -50,81 +51,178 @@ template <size_t N>
   std::memcpy(&v, &a[k], sizeof v);
 }
 
-// Without a bench search on either side (searching false), the search's half is left out.
+// The largest of each side's rows 0..4 (home) and 5..9 (away), by halving, in every lane of
+// that side's rows: lanes [home, away, home, away] after the halvings.
+[[gnu::always_inline]] inline void side_max(const Fours (&v)[3], Fours (&out)[3]) {
+  constexpr double kOff = -SlotRows::kNever;
+  const Fours row4 = v[1] + Fours{0, kOff, kOff, kOff};
+  const Fours rows5to7 = v[1] + Fours{kOff, 0, 0, 0};
+  const Fours home = v[0] < row4 ? row4 : v[0];
+  const Fours away = v[2] < rows5to7 ? rows5to7 : v[2];
+  Fours pairs = __builtin_shufflevector(home, away, 0, 4, 2, 6);
+  const Fours other = __builtin_shufflevector(home, away, 1, 5, 3, 7);
+  pairs = pairs < other ? other : pairs;
+  const Fours swapped = __builtin_shufflevector(pairs, pairs, 2, 3, 0, 1);
+  const Fours sides = pairs < swapped ? swapped : pairs;
+  out[0] = __builtin_shufflevector(sides, sides, 0, 0, 0, 0);
+  out[1] = __builtin_shufflevector(sides, sides, 0, 1, 1, 1);
+  out[2] = __builtin_shufflevector(sides, sides, 1, 1, 1, 1);
+}
+
+// After a tick whose rules all fail, how many more ticks certainly see them fail while nothing
+// but the ticks moves the rows. A court condition only falls, by its step, and a row's bar
+// only falls when it passes tired_below or 50; the value a rule compares only rises, by at most
+// its gain a tick (for a bench search, the largest gain among the side's candidates). So no
+// rule holds before the first row's condition could pass the edge below it where its bar
+// falls, or its value its bar. The margin is far above the rounding of a match's additions;
+// anything not a number gives no ticks.
 template <bool searching>
-[[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
-  constexpr int kBench = SlotRows::kRows, kFours = SlotRows::kRows / 4;
-  const Fours five = Fours{} + 5, tired = Fours{} + 75, spent = Fours{} + 50;
-  Fours court[kFours], bench[kFours], offered[kFours];
-#pragma GCC unroll 3
-  for (int j = 0; j < kFours; ++j) {
-    const int k = 4 * j;
-    Fours c, step, b, limit, gain, cap;
-    load(c, r.cond, k);
-    load(step, r.court_step, k);
-    load(b, r.cond, kBench + k);
-    load(limit, r.bench_limit, k);
-    load(gain, r.bench_gain, k);
-    load(cap, r.bench_cap, k);
-    court[j] = c > five ? c - step : five;
-    const Fours rest = b < five ? five : b;
-    const Fours gained = rest < limit ? rest + gain : rest;
-    bench[j] = cap < gained ? cap : gained;
-    if constexpr (searching) {
-      load(offered[j], r.candidate_off, k);
-      offered[j] += bench[j];
-    }
-    std::memcpy(&r.cond[k], &court[j], sizeof c);
-    std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
-  }
-  // The best condition among each side's candidates, home rows 0..4 and away rows 5..9, by
-  // halving: lanes [home, away, home, away] at the end.
-  Fours best[kFours];
+[[gnu::always_inline]] inline int quiet_ticks(const SlotRows& r, const Fours (&court)[3],
+                                              const Fours (&lines)[3], const Fours (&bars)[3],
+                                              const Fours (&values)[3]) {
+  constexpr double kMargin = 1e-6;
+  constexpr int kLongest = 1 << 20;
+  const Fours zero{}, five = zero + 5, spent = zero + 50, nowhere = zero - SlotRows::kNever;
+  Fours gains[3], rates[3];
+  for (int j = 0; j < 3; ++j) load(gains[j], r.bench_gain, 4 * j);
   if constexpr (searching) {
-    constexpr double kOff = -SlotRows::kNever;
-    const Fours row4 = offered[1] + Fours{0, kOff, kOff, kOff};
-    const Fours rows5to7 = offered[1] + Fours{kOff, 0, 0, 0};
-    const Fours home = offered[0] < row4 ? row4 : offered[0];
-    const Fours away = offered[2] < rows5to7 ? rows5to7 : offered[2];
-    Fours pairs = __builtin_shufflevector(home, away, 0, 4, 2, 6);
-    const Fours other = __builtin_shufflevector(home, away, 1, 5, 3, 7);
-    pairs = pairs < other ? other : pairs;
-    const Fours swapped = __builtin_shufflevector(pairs, pairs, 2, 3, 0, 1);
-    const Fours sides = pairs < swapped ? swapped : pairs;
-    best[0] = __builtin_shufflevector(sides, sides, 0, 0, 0, 0);
-    best[1] = __builtin_shufflevector(sides, sides, 0, 1, 1, 1);
-    best[2] = __builtin_shufflevector(sides, sides, 1, 1, 1, 1);
+    Fours offered[3];
+    for (int j = 0; j < 3; ++j) {
+      load(offered[j], r.candidate_off, 4 * j);
+      offered[j] += gains[j];
+    }
+    side_max(offered, rates);
   }
-  FourBits due{}, bit = {1, 2, 4, 8};
+  Fours least = zero + SlotRows::kNever;
 #pragma GCC unroll 3
-  for (int j = 0; j < kFours; ++j) {
+  for (int j = 0; j < 3; ++j) {
     const int k = 4 * j;
-    Fours bar_rested, bar_tired, bar_spent;
+    Fours step, bar_rested, bar_tired, bar_spent;
+    load(step, r.court_step, k);
     load(bar_rested, r.bar_rested, k);
     load(bar_tired, r.bar_tired, k);
     load(bar_spent, r.bar_spent, k);
     const Fours c = court[j];
+    const Fours edge = ((c >= lines[j]) & (bar_tired < bar_rested))  ? lines[j]
+                       : ((c >= spent) & (bar_spent < bar_tired)) ? spent
+                                                                  : nowhere;
+    Fours rate = gains[j];
     if constexpr (searching) {
-      // A bench search's row compares the side's best condition where a direct rule's
-      // compares its backup's.
-      Fours line;
       FourBits searched;
-      load(line, r.tired_below, k);
       std::memcpy(&searched, &r.searched[k], sizeof searched);
-      const Fours bar = c < spent ? bar_spent : c < line ? bar_tired : bar_rested;
-      const Fours value = searched < 0 ? best[j] : bench[j];
-      due |= (value > bar) & bit;
-    } else {
-      // No row is a bench search's: every one is set at 75.
-      const Fours bar = c < spent ? bar_spent : c < tired ? bar_tired : bar_rested;
-      due |= (bench[j] > bar) & bit;
+      rate = searched < 0 ? rates[j] : rate;
     }
-    bit <<= 4;
+    rate = rate < zero ? zero : rate;  // a value that falls stays under its bar
+    const Fours from = values[j] < five ? five : values[j];  // the floor of 5 lifts it at once
+    Fours falls = (c - edge - kMargin) / step;
+    Fours passes = (bars[j] - from - kMargin) / rate;
+    falls = falls >= zero ? falls : zero;
+    passes = passes >= zero ? passes : zero;
+    least = least < falls ? least : falls;
+    least = least < passes ? least : passes;
   }
-  // The lanes' bits joined by two halvings in the vector, cheaper than taking out each lane.
-  due |= __builtin_shufflevector(due, due, 2, 3, 0, 1);
-  due |= __builtin_shufflevector(due, due, 1, 0, 3, 2);
-  return static_cast<unsigned>(due[0]);
+  least = least < __builtin_shufflevector(least, least, 2, 3, 0, 1)
+              ? least
+              : __builtin_shufflevector(least, least, 2, 3, 0, 1);
+  const double ticks = std::min(least[0], least[1]);
+  return ticks < kLongest ? static_cast<int>(ticks) : kLongest;
+}
+
+// A tick's recovery of four bench rows from b.
+[[gnu::always_inline]] inline void rest_four(Fours& out, const Fours& b, const SlotRows& r, int k) {
+  Fours limit, gain, cap;
+  load(limit, r.bench_limit, k);
+  load(gain, r.bench_gain, k);
+  load(cap, r.bench_cap, k);
+  const Fours five = Fours{} + 5;
+  const Fours rest = b < five ? five : b;
+  const Fours gained = rest < limit ? rest + gain : rest;
+  out = cap < gained ? cap : gained;
+}
+
+// What a tick works out of the rows: the conditions only (while the rules are known to fail),
+// those on court only (while the bench's conditions stand still too), or the conditions with
+// the rules of direct backups only, or with bench searches among them.
+enum class Rules { none, court, direct, searching };
+
+template <Rules rules>
+[[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
+  constexpr bool searching = rules == Rules::searching;
+  constexpr int kBench = SlotRows::kRows, kFours = SlotRows::kRows / 4;
+  const Fours five = Fours{} + 5, spent = Fours{} + 50;
+  Fours court[kFours], bench[kFours], offered[kFours];
+  FourBits moved{};  // lanes of bench rows whose condition this tick changed
+#pragma GCC unroll 3
+  for (int j = 0; j < kFours; ++j) {
+    const int k = 4 * j;
+    Fours c, step;
+    load(c, r.cond, k);
+    load(step, r.court_step, k);
+    court[j] = c > five ? c - step : five;
+    std::memcpy(&r.cond[k], &court[j], sizeof c);
+    if constexpr (rules != Rules::court) {
+      Fours b;
+      load(b, r.cond, kBench + k);
+      rest_four(bench[j], b, r, k);
+      if constexpr (rules != Rules::none) moved |= bench[j] != b;
+      if constexpr (searching) {
+        load(offered[j], r.candidate_off, k);
+        offered[j] += bench[j];
+      }
+      std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
+    }
+  }
+  if constexpr (rules == Rules::none || rules == Rules::court) {
+    return 0;
+  } else {
+    // The best condition among each side's candidates.
+    Fours best[kFours];
+    if constexpr (searching) side_max(offered, best);
+    const Fours tired = Fours{} + 75;
+    FourBits due{}, bit = {1, 2, 4, 8};
+    Fours lines[kFours], bars[kFours], values[kFours];
+#pragma GCC unroll 3
+    for (int j = 0; j < kFours; ++j) {
+      const int k = 4 * j;
+      Fours bar_rested, bar_tired, bar_spent;
+      load(bar_rested, r.bar_rested, k);
+      load(bar_tired, r.bar_tired, k);
+      load(bar_spent, r.bar_spent, k);
+      const Fours c = court[j];
+      if constexpr (searching) {
+        // A bench search's row compares the side's best condition where a direct rule's
+        // compares its backup's.
+        FourBits searched;
+        load(lines[j], r.tired_below, k);
+        std::memcpy(&searched, &r.searched[k], sizeof searched);
+        values[j] = searched < 0 ? best[j] : bench[j];
+      } else {
+        // No row is a bench search's: every one is set at 75.
+        lines[j] = tired;
+        values[j] = bench[j];
+      }
+      bars[j] = c < spent ? bar_spent : c < lines[j] ? bar_tired : bar_rested;
+      due |= (values[j] > bars[j]) & bit;
+      bit <<= 4;
+    }
+    // The lanes' bits joined by two halvings in the vector, cheaper than taking out each lane.
+    due |= __builtin_shufflevector(due, due, 2, 3, 0, 1);
+    due |= __builtin_shufflevector(due, due, 1, 0, 3, 2);
+    if (due[0] == 0) {
+      r.quiet = quiet_ticks<searching>(r, court, lines, bars, values);
+      r.futile_ticks = 0;  // the quiet ticks do not count it off
+      // Whether the bench's conditions stand still: a tick that left each where it was leaves
+      // it there again, and so do all the quiet ticks after it.
+      r.bench_still = (moved[0] | moved[1] | moved[2] | moved[3]) == 0;
+      return 0;
+    }
+    unsigned may = static_cast<unsigned>(due[0]);
+    if (r.futile_ticks > 0) {
+      --r.futile_ticks;
+      may &= ~r.futile;
+    }
+    return may;
+  }
 }
 
 bool simulated(const Db& db) { return db.simulazione != 0 || db.questalasimulo != 0; }
@@ -170,11 +268,29 @@ void Fine_1Quarto(Game&, MatchState& st) { break_lift(st, 2); }
 
 void Fine_2Quarto(Game&, MatchState& st) { break_lift(st, 10); }
 
+namespace {
+
+// The ticks that work the rules out, apart: their many vectors need room on the stack, which
+// the ticks that only move the conditions then do without.
+[[gnu::noinline]] TARVOLIN_WIDE_LOOP unsigned tire_and_rest_with_rules(MatchState& st) {
+  return (st.search[kHome] | st.search[kAway]) != 0
+             ? condition_rows_and_rules<Rules::searching>(st.rows)
+             : condition_rows_and_rules<Rules::direct>(st.rows);
+}
+
+}  // namespace
+
 // Built for each processor kind as a whole: the tick calls the build of its processor
-// straight away, and it calls nothing.
+// straight away.
 TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
-  return (st.search[kHome] | st.search[kAway]) != 0 ? condition_rows_and_rules<true>(st.rows)
-                                                    : condition_rows_and_rules<false>(st.rows);
+  SlotRows& r = st.rows;
+  // Until some rule could hold again, only the conditions move.
+  if (r.quiet > 0) {
+    --r.quiet;
+    return r.bench_still ? condition_rows_and_rules<Rules::court>(r)
+                         : condition_rows_and_rules<Rules::none>(r);
+  }
+  return tire_and_rest_with_rules(st);
 }
 
 }  // namespace tarvolin

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "match/duel.h"
 
@@ -81,16 +82,26 @@ double MatchState::minutes(int idx) const {
 void MatchState::set_cond(int idx, double value) {
   const MatchPlayer& p = players[idx];
   rows.cond[p.cond_row] = value;
+  rows.written();
 }
 
 void MatchState::place(int idx) {
   const MatchPlayer& p = players[idx];
-  const int k = row_index(p);
   if (p.slot <= 5) {
-    const double s = surcharge[p.side];
-    rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.stamina();
-    return;
+    place_on_court(p, row_index(p));
+  } else {
+    place_on_bench(p, row_index(p));
   }
+}
+
+void MatchState::place_on_court(const MatchPlayer& p, int k) {
+  const double s = surcharge[p.side];
+  rows.court_step[k] = !p.is_player() ? 0 : s == 0 ? p.fatigue_step : (9.09 + s) / p.stamina();
+  rows.written();
+}
+
+void MatchState::place_on_bench(const MatchPlayer& p, int k) {
+  rows.written();
   // The bench rule in one line: cond := min(cond < limit ? cond + gain : cond, cap), after
   // the floor of 5. A tired player gains while below his call-up condition (and 100) and never
   // ends above it; an available one up to 100; anyone else gains nothing.
@@ -142,11 +153,13 @@ void MatchState::rule_of_slot(int side, int i) {
   rows.bar_spent[row] = spent;
   rows.tired_below[row] = tired_below;
   rows.searched[row] = searched;
+  rows.written();
 }
 
 void MatchState::set_candidate(int side, int k, bool may) {
   candidates[side] = (candidates[side] & ~(1u << k)) | static_cast<unsigned>(may) << k;
   rows.candidate_off[side * 5 + k - 6] = may ? 0 : -SlotRows::kNever;
+  rows.written();
 }
 
 void MatchState::set_candidates(int side, unsigned may) {
@@ -207,36 +220,51 @@ void MatchState::set_surcharge(int side, double s) {
 [[gnu::flatten]] void MatchState::exchange(int side, int slot_a, int slot_b) {
   const int a = lineup[side][slot_a];
   const int b = lineup[side][slot_b];
-  const double cond_a = cond(a);
-  const double cond_b = cond(b);
-  // Whoever leaves the court takes his spell's minutes with him; a new spell starts at 0.
-  for (int idx : {a, b}) {
-    MatchPlayer& p = players[idx];
-    if (p.slot > 5) continue;
-    const int k = row_index(p);
-    p.stats[kStatMinutes] += spell_minutes(k);
+  MatchPlayer& pa = players[a];
+  MatchPlayer& pb = players[b];
+  if (slot_a <= 5 && slot_b == slot_a + 5) {
+    // A starter and his direct backup, the common case: both slots are row k of their kind,
+    // so the two change their rows' conditions, and their markers stay.
+    const int k = side * 5 + slot_a - 1;
+    pa.stats[kStatMinutes] += spell_minutes(k);
     rows.court_since[k] = minute_ticks;
+    pa.slot = slot_b;
+    pb.slot = slot_a;
+    std::swap(pa.cond_row, pb.cond_row);
+    std::swap(rows.cond[k], rows.cond[SlotRows::kRows + k]);
+    place_on_court(pb, k);
+    place_on_bench(pa, k);
+  } else {
+    const double cond_a = cond(a);
+    const double cond_b = cond(b);
+    // Whoever leaves the court takes his spell's minutes with him; a new spell starts at 0.
+    for (MatchPlayer* p : {&pa, &pb}) {
+      if (p->slot > 5) continue;
+      const int k = row_index(*p);
+      p->stats[kStatMinutes] += spell_minutes(k);
+      rows.court_since[k] = minute_ticks;
+    }
+    seat(b, slot_a);
+    seat(a, slot_b);
+    set_cond(a, cond_a);
+    set_cond(b, cond_b);
+    place(a);
+    place(b);
   }
   lineup[side][slot_a] = b;
   lineup[side][slot_b] = a;
-  seat(b, slot_a);
-  seat(a, slot_b);
-  set_cond(a, cond_a);
-  set_cond(b, cond_b);
-  place(a);
-  place(b);
   // Only a general on court or a defence's anchor moving changes the side's flags.
   const auto leads = [](const MatchPlayer& p) {
     return p.ab == kGeneralOnCourt || p.ab == kDefensesAnchor;
   };
-  if (leads(players[a]) || leads(players[b])) refresh_lineup_flags(*this, side);
+  if (leads(pa) || leads(pb)) refresh_lineup_flags(*this, side);
   if (slot_a > 5 || slot_b <= 5) {
     refresh_rules(side);
     return;
   }
   // A starter and a reserve: the rules of the two slots they stand in now, and every bench
   // search, whose reserves changed.
-  set_candidate(side, slot_b, players[a].may_come_on() && managed[side]);
+  set_candidate(side, slot_b, pa.may_come_on() && managed[side]);
   rule_of_slot(side, slot_a);
   if (slot_b - 5 != slot_a) rule_of_slot(side, slot_b - 5);
   for (unsigned left = search[side] & ~(1u << slot_a); left != 0; left &= left - 1)

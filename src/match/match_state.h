@@ -167,6 +167,21 @@ struct SlotRows {
   // that the best condition among them is a plain maximum of the sums.
   alignas(64) std::array<double, kRows> candidate_off = nowhere();
   static constexpr std::array<double, kRows> nowhere() { return filled(-kNever); }
+  // Ticks to come in which no rule can hold, as tire_and_rest works out after a tick whose
+  // rules all fail; it then moves only the conditions, and only those on court where the
+  // bench's stand still (bench_still, worked out with quiet).
+  int quiet = 0;
+  bool bench_still = false;
+  // Ticks to come in which the bench searches of the rows in `futile` (bits as tire_and_rest
+  // gives them) certainly bring nobody on, as Auto_Sostituzione_Rapida works out after they
+  // found nobody fit enough.
+  int futile_ticks = 0;
+  unsigned futile = 0;
+  // Every write to the rows but a tick's own ends both stretches.
+  void written() {
+    quiet = 0;
+    futile_ticks = 0;
+  }
 };
 
 static_assert(sizeof(MatchPlayer) == 512);
@@ -268,6 +283,9 @@ struct MatchState {
   void set_surcharge(int side, double s);
   // Writes what moves a player's condition into his slot's row.
   void place(int idx);
+  // The same for a player known to stand in court row k, or in bench row k.
+  void place_on_court(const MatchPlayer& p, int k);
+  void place_on_bench(const MatchPlayer& p, int k);
   // Works a side's substitution rules out again (the rows' bars, search, search_fit and
   // candidates) after a change of its line-up or of an availability.
   void refresh_rules(int side);

@@ -28,6 +28,62 @@ double bench(const MatchState& st, int side, int slot) {
   return st.rows.cond[SlotRows::kRows + side * 5 + slot - 6];
 }
 
+// The direct backup is missing or fouled out: the bench search's choice for starting slot i,
+// the best of the bench by role and condition (the last of equals), or 0 for nobody.
+int chosen_reserve(const MatchState& st, int side, int i, unsigned may) {
+  int w = 0;
+  double best = 0;
+  for (unsigned left = may; left != 0; left &= left - 1) {
+    const int k = std::countr_zero(left);
+    const double value = st.at(side, k).bench_share(i) * bench(st, side, k) / 100;
+    if (w == 0 || value >= best) {
+      w = k;
+      best = value;
+    }
+  }
+  return w;
+}
+
+// After the bench search of starting slot i found nobody fit enough, how many more ticks it
+// certainly finds nobody while nothing but the ticks moves the rows. The bars fall only when
+// the starter's condition passes 70 or 50, which it does by its step a tick; a reserve's
+// condition rises by at most his gain a tick and never falls below where it is or his cap. So
+// until the first of those edges, a reserve is brought on only once he passes his own bar,
+// and, if not the one chosen now, once he could match the choice's value. Margins as in
+// tire_and_rest; anything not a number gives no ticks.
+double futile_for(const MatchState& st, int side, int i) {
+  constexpr double kMargin = 1e-6;
+  const auto at_least_0 = [](double x) { return x >= 0 ? x : 0.0; };
+  const auto row_of_reserve = [side](int k) { return side * 5 + k - 6; };
+  const SlotRows& r = st.rows;
+  const unsigned may = st.candidates[side];
+  const int w = chosen_reserve(st, side, i, may);
+  if (w == 0) return SlotRows::kNever;
+  const int row = side * 5 + i - 1;
+  const double sc = r.cond[row];
+  const double edge = sc >= 70 ? 70 : sc >= 50 ? 50 : -SlotRows::kNever;
+  double ticks = at_least_0((sc - edge - kMargin) / r.court_step[row]);
+  const double starter_fit = st.at(side, i).fit(i);
+  // The choice's condition never falls below where it is or his cap, unless his gain is less
+  // than nothing.
+  const double chosen_low = r.bench_gain[row_of_reserve(w)] >= 0
+                                ? std::min(bench(st, side, w), r.bench_cap[row_of_reserve(w)])
+                                : -SlotRows::kNever;
+  const double chosen_value = st.at(side, w).bench_share(i) * chosen_low;
+  for (unsigned left = may; left != 0; left &= left - 1) {
+    const int k = std::countr_zero(left);
+    const MatchPlayer& p = st.at(side, k);
+    const double gain = std::max(r.bench_gain[row_of_reserve(k)], 0.0);
+    const double from = std::max(bench(st, side, k), 5.0);
+    const double bar = sc < 50 ? 51 : sc < 70 ? 75 : p.fit(i) > starter_fit ? 81 : SlotRows::kNever;
+    double wait = at_least_0((bar - from - kMargin) / gain);
+    if (k != w && p.bench_share(i) > 0)
+      wait = std::max(wait, at_least_0((chosen_value / p.bench_share(i) - from - kMargin) / gain));
+    ticks = std::min(ticks, wait);
+  }
+  return ticks;
+}
+
 // The rule of one starting slot, with `may` the side's reserves who may come on (bit k for
 // reserve slot k); the reserve slot it brought a player on from, or 0.
 int substitute_slot(MatchState& st, int side, int i, unsigned may) {
@@ -42,17 +98,7 @@ int substitute_slot(MatchState& st, int side, int i, unsigned may) {
     }
     return 0;
   }
-  // The direct backup is missing or fouled out: the best of the bench by role and condition.
-  int w = 0;
-  double best = 0;
-  for (unsigned left = may; left != 0; left &= left - 1) {
-    const int k = std::countr_zero(left);
-    const double value = st.at(side, k).bench_share(i) * bench(st, side, k) / 100;
-    if (w == 0 || value >= best) {
-      w = k;
-      best = value;
-    }
-  }
+  const int w = chosen_reserve(st, side, i, may);
   if (w == 0) return 0;
   const MatchPlayer& c = st.at(side, w);
   const double cc = bench(st, side, w);
@@ -142,29 +188,50 @@ void follow_management(const Db& db, MatchState& st) {
 }
 
 void Auto_Sostituzione_Rapida(MatchState& st, unsigned due) {
+  bool changed = false;
   for (int side = kHome; side <= kAway; ++side) {
     // Slots in order, as Auto_Sostituzione, only those whose rule may hold. Once a substitution
-    // has changed the side's line-up, the later slots are looked at afresh.
-    unsigned todo = ((due >> (side * 5)) & 0x1f) << 1;
-    if (todo == 0 || !st.managed[side]) continue;
+    // has changed the side's line-up, the later slots whose rules it changed are looked at
+    // afresh.
+    const unsigned bits = ((due >> (side * 5)) & 0x1f) << 1;
+    if (bits == 0 || !st.managed[side]) continue;
     RuleLook look{st, side};
-    bool fresh = true;  // no substitution yet: the bits still hold for the line-up
+    // The slots whose bit is still worked out for the line-up as it stands: a direct rule's
+    // bit is the rule itself (conditions are always numbers) and a bench search's is
+    // may_hold; the search itself still decides.
+    unsigned exact = 0x3e;
+    unsigned todo = bits;
     while (todo != 0) {
       const int i = std::countr_zero(todo);
       todo &= todo - 1;
-      // While the line-up is the tick's own, a direct rule's bit is the rule itself
-      // (conditions are always numbers) and a bench search's is may_hold; the search itself
-      // still decides.
-      if (fresh && !((st.search[side] >> i) & 1)) {
+      int w = i + 5;
+      if (((exact >> i) & 1) && !((st.search[side] >> i) & 1)) {
+        if (!((bits >> i) & 1)) continue;
         Sostituisci_Diretto_Gioc(st, side, i);
-      } else if ((!fresh && !look.may_hold(i)) ||
-                 substitute_slot(st, side, i, st.candidates[side]) == 0) {
+      } else if ((!((exact >> i) & 1) && !look.may_hold(i)) ||
+                 (w = substitute_slot(st, side, i, st.candidates[side])) == 0) {
         continue;
       }
-      todo = 0x3eu & ~((2u << i) - 1);
-      fresh = false;
+      // A direct rule keeps its bit unless its backup was the one moved; the bench searches'
+      // reserves have changed.
+      exact &= ~(st.search[side] | 1u << (w - 5));
+      todo = (bits | ~exact) & 0x3eu & ~((2u << i) - 1);
+      changed = true;
       look.looked = false;
     }
+  }
+  if (changed) return;
+  // Every slot of `due` was a bench search that found nobody fit enough: they are left out
+  // for as long as they certainly find nobody, with those left out already.
+  SlotRows& r = st.rows;
+  double ticks = r.futile_ticks > 0 ? r.futile_ticks : SlotRows::kNever;
+  for (unsigned left = due; left != 0; left &= left - 1) {
+    const int bit = std::countr_zero(left);
+    ticks = std::min(ticks, futile_for(st, bit / 5, bit % 5 + 1));
+  }
+  if (ticks >= 1) {
+    r.futile = (r.futile_ticks > 0 ? r.futile : 0) | due;
+    r.futile_ticks = ticks < kRegulationTicks ? static_cast<int>(ticks) : kRegulationTicks;
   }
 }
 

@@ -15,7 +15,8 @@ void Auto_Sostituzione(Game& g, MatchState& st);
 void follow_management(const Db& db, MatchState& st);
 // The same substitutions in the off-screen loop, which follows the management first: `due` is
 // what tire_and_rest gave this tick, the slots whose rule may hold; a slot whose rule certainly
-// does not hold is passed over, so the outcome is that of Auto_Sostituzione.
+// does not hold is passed over, so the outcome is that of Auto_Sostituzione. When it brings
+// nobody on, the rows keep for how long those bench searches certainly find nobody.
 void Auto_Sostituzione_Rapida(MatchState& st, unsigned due);
 // Live only, right after the substitutions: the computer side's preferred scorer.
 void Auto_Priorita_Off(Game& g, MatchState& st);

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "match/substitutions.h"
 #include "match_test_support.h"
 
 namespace tarvolin {
@@ -119,6 +125,60 @@ TEST_F(Fatigue, BreakLifts) {
   EXPECT_EQ(cond(0), 68);
   for (int t = 0; t < 50; ++t) Defaticamento(g, st);
   EXPECT_EQ(cond(8), 40) << "nor any recovery";
+}
+
+// After a tick whose rules all fail, the off-screen tick leaves them out while none can hold:
+// its answers are those of working them out every tick, to the tick where one first holds
+// (a rule left to hold, no substitution made), and a condition that is no number leaves
+// nothing out.
+TEST_F(Fatigue, RulesAreLeftOutOnlyWhileNoneCanHold) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, double>> conds;  // player, condition
+    int better = -1;      // a backup who fits his slot better than its starter
+    int fouled_out = -1;  // a player fouled out
+    bool skips = true;
+  };
+  const Case cases[] = {
+      {"a starter tiring towards 75 as his backup nears 80", {{1, 76}, {6, 78}}},
+      {"a starter tiring towards 50", {{2, 50.7}, {7, 51.001}, {12, 99.99}}},
+      {"a better-fitting backup nearing 88", {{5, 87}, {15, 60}}, 5},
+      {"a bench search for a starter below 70",
+       {{0, 71}, {6, 74}, {7, 70}, {8, 60}, {9, 66}, {16, 80}},
+       6,
+       5},
+      {"an away bench at different gains", {{10, 75.4}, {15, 79.5}, {18, 40}}},
+      {"a backup's condition that is no number", {{1, 90}, {6, nan}}, -1, -1, false},
+  };
+  set(15, PlayerCol::resistenza, 77.0);
+  set(16, PlayerCol::resistenza, 13.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int id = 0; id < 20; ++id) set(id, PlayerCol::ovr, id == c.better ? 70.0 : 60.0);
+    start();
+    follow_management(g.db, st);
+    st.meet_stamina();
+    if (c.fouled_out >= 0) st.set_status(st.index_of(c.fouled_out), kFouledOut);
+    for (auto [id, value] : c.conds) st.set_cond(st.index_of(id), value);
+    MatchState every = st;
+    int left_out = 0, held = 0;
+    for (int t = 0; t < 300; ++t) {
+      left_out += st.rows.quiet > 0;
+      const unsigned due = tire_and_rest(st);
+      every.rows.quiet = 0;
+      ASSERT_EQ(due, tire_and_rest(every)) << "tick " << t;
+      // Bit for bit, a condition that is no number too.
+      ASSERT_EQ(std::memcmp(&st.rows.cond, &every.rows.cond, sizeof st.rows.cond), 0) << t;
+      held += due != 0;
+    }
+    EXPECT_GT(held, 0);
+    if (c.skips) {
+      EXPECT_GT(left_out, 0);
+    } else {
+      EXPECT_EQ(left_out, 0);
+    }
+  }
 }
 
 TEST_F(Fatigue, MinutesOfTheFiveOnCourt) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "match_test_support.h"
 
 namespace tarvolin {
@@ -104,7 +106,8 @@ TEST_F(MatchStateTest, AbilityFlagsFollowTheFiveOnCourt) {
 }
 
 // The substitution rules are kept with the line-up, change by change: after every exchange or
-// change of availability they must be what working them out afresh gives.
+// change of availability they must be what working them out afresh gives, and so must the
+// rows that move the conditions; every player keeps his condition.
 TEST_F(MatchStateTest, RulesKeptWithTheLineUpAreThoseWorkedOutAfresh) {
   g.db.grid_lineup.set(LineupCol::reserve4, 0, kNoPlayer);  // home slot 9 empty
   set(6, PlayerCol::inj, kCalledUpTired);                   // home slot 7 called up tired
@@ -125,7 +128,18 @@ TEST_F(MatchStateTest, RulesKeptWithTheLineUpAreThoseWorkedOutAfresh) {
     EXPECT_EQ(st.rows.tired_below, afresh.rows.tired_below);
     EXPECT_EQ(st.rows.searched, afresh.rows.searched);
     EXPECT_EQ(st.rows.candidate_off, afresh.rows.candidate_off);
+    for (int idx = 0; idx < 20; ++idx) {
+      afresh.seat(idx, afresh.players[idx].slot);
+      afresh.place(idx);
+      EXPECT_EQ(st.players[idx].cond_row, afresh.players[idx].cond_row) << idx;
+      EXPECT_EQ(st.players[idx].marked_in, afresh.players[idx].marked_in) << idx;
+    }
+    EXPECT_EQ(st.rows.court_step, afresh.rows.court_step);
+    EXPECT_EQ(st.rows.bench_gain, afresh.rows.bench_gain);
+    EXPECT_EQ(st.rows.bench_limit, afresh.rows.bench_limit);
+    EXPECT_EQ(st.rows.bench_cap, afresh.rows.bench_cap);
   };
+  for (int idx = 0; idx < 20; ++idx) st.set_cond(idx, 50 + idx);
   same_as_afresh("start");
   struct Change {
     const char* what;
@@ -139,10 +153,16 @@ TEST_F(MatchStateTest, RulesKeptWithTheLineUpAreThoseWorkedOutAfresh) {
       {"two starters", kHome, 1, 3},
       {"two reserves", kHome, 6, 10},
       {"the away side", kAway, 3, 8},
+      {"another starter for his direct backup", kHome, 2, 7},
+      {"a starter for his backup, tired by the instructions", kAway, 4, 9},
   };
   for (const Change& c : changes) {
+    if (c.side == kAway && c.a == 4) st.set_surcharge(kAway, 2.19);
+    std::array<double, 20> conds;
+    for (int idx = 0; idx < 20; ++idx) conds[idx] = st.cond(idx);
     st.exchange(c.side, c.a, c.b);
     same_as_afresh(c.what);
+    for (int idx = 0; idx < 20; ++idx) EXPECT_EQ(st.cond(idx), conds[idx]) << c.what << " " << idx;
   }
   st.set_status(st.lineup[kHome][10], kFouledOut);
   same_as_afresh("a reserve fouled out");

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "match/fatigue.h"
 #include "match/shots.h"
 #include "match_test_support.h"
 
@@ -114,6 +118,53 @@ TEST_F(Subs, FouledOutPlayerNeverComesBack) {
   cond(5, 100);
   Auto_Sostituzione(g, st);
   EXPECT_EQ(in_slot(kHome, 1), 0);
+}
+
+// A bench search may find nobody fit enough though some reserve passes its bars: the one it
+// chooses by role and condition does not. The off-screen tick then leaves the search out for
+// as long as it certainly finds nobody; tick by tick it must bring on whom every routine on
+// every tick brings on, when they do.
+TEST_F(Subs, SearchesThatFindNobodyAreLeftOutOnlyWhileTheyMust) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, double>> conds;  // player, condition
+    int better;                                 // a reserve who fits slot 1 better, or -1
+  };
+  const Case cases[] = {
+      // Player 6 (role 2) is chosen over player 9 (role 5, tired, stuck at 90) and is below 75.
+      {"the choice is below the bar", {{0, 69}, {6, 70}, {9, 90}}, -1},
+      // Player 6 fits no better and is chosen; player 7 fits better and passes 81 but must
+      // first overtake him.
+      {"the reserve above the bar is not the choice", {{0, 95}, {6, 100}, {7, 85}}, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int id = 0; id < 20; ++id) set(id, PlayerCol::ovr, id == c.better ? 70.0 : 60.0);
+    set(9, PlayerCol::inj, kCalledUpTired);
+    set(9, PlayerCol::dd_inj, 90.0);
+    for (int id : {8, 15, 16, 17, 18, 19}) set(id, PlayerCol::cond, 40.0);
+    start();
+    st.set_status(st.index_of(5), kFouledOut);  // slot 1's backup: its rule is the search
+    for (auto [id, value] : c.conds) st.set_cond(st.index_of(id), value);
+    follow_management(g.db, st);
+    st.meet_stamina();
+    MatchState every = st;
+    int left_out = 0;
+    bool came_on = false;
+    for (int t = 0; t < 200; ++t) {
+      const unsigned due = tire_and_rest(st);
+      if (due != 0) Auto_Sostituzione_Rapida(st, due);
+      left_out += st.rows.futile_ticks > 0;
+      Affaticamento(g, every);
+      Defaticamento(g, every);
+      Auto_Sostituzione(g, every);
+      ASSERT_EQ(st.lineup, every.lineup) << "tick " << t;
+      ASSERT_EQ(st.rows.cond, every.rows.cond) << "tick " << t;
+      came_on |= in_slot(kHome, 1) != 0;
+    }
+    EXPECT_GT(left_out, 5);
+    EXPECT_TRUE(came_on) << "the search brings someone on in the end";
+  }
 }
 
 class TimeOuts : public Subs {

@@ -99,32 +99,42 @@ TEST_F(WholeMatches, EveryMatchEndsDecidedWithConsistentStatistics) {
   }
 }
 
+// The worlds the off-screen loop is checked in: full squads, or clubs of five to nine players,
+// whose empty reserve slots send the starters' rules to the bench search, as late in a long
+// career.
+void build_fast_loop_world(Game& g, bool short_squads) {
+  build_generated_world(g, 99);
+  if (!short_squads) return;
+  for (int id = 0; id < static_cast<int>(g.db.tot_player); ++id) {
+    const double club = g.db.team_from_player(id);
+    if (club != kNoClub && id % 12 >= 5 + static_cast<int>(club) % 5)
+      g.db.grid_player.set(PlayerCol::team, id, kNoClub);
+  }
+}
+
+// Fixture n of those worlds; now and then the clubs come in tired, so the benches work hard.
+NewFixture fast_loop_fixture(Game& g, int n) {
+  NewFixture f;
+  f.casa = (n * 13) % 92;
+  f.ospiti = (n * 13 + 5) % 92;
+  f.champ = kCodes[n % std::size(kCodes)];
+  if (n % 4 == 0)
+    for (int id = 0; id < static_cast<int>(g.db.tot_player); ++id)
+      g.db.grid_player.set(PlayerCol::cond, id, 30.0 + (id * 17 + n) % 71);
+  return f;
+}
+
 // The off-screen loop looks at the substitutions only when one could happen; every routine on
-// every tick must give the very same matches, draw for draw: with full squads, and with clubs
-// of five to nine players, whose empty reserve slots send the starters' rules to the bench
-// search, as late in a long career.
+// every tick must give the very same matches, draw for draw.
 TEST(FastLoop, SameMatchesAsEveryRoutineEveryTick) {
   for (const bool short_squads : {false, true}) {
     SCOPED_TRACE(short_squads ? "short squads" : "full squads");
     Game fast, slow;
-    build_generated_world(fast, 99);
-    build_generated_world(slow, 99);
-    if (short_squads)
-      for (Game* g : {&fast, &slow})
-        for (int id = 0; id < static_cast<int>(g->db.tot_player); ++id) {
-          const double club = g->db.team_from_player(id);
-          if (club != kNoClub && id % 12 >= 5 + static_cast<int>(club) % 5)
-            g->db.grid_player.set(PlayerCol::team, id, kNoClub);
-        }
+    build_fast_loop_world(fast, short_squads);
+    build_fast_loop_world(slow, short_squads);
     for (int n = 0; n < 60; ++n) {
-      NewFixture f;
-      f.casa = (n * 13) % 92;
-      f.ospiti = (n * 13 + 5) % 92;
-      f.champ = kCodes[n % std::size(kCodes)];
-      if (n % 4 == 0)  // now and then the clubs come in tired, so the benches work hard
-        for (Game* g : {&fast, &slow})
-          for (int id = 0; id < static_cast<int>(g->db.tot_player); ++id)
-            g->db.grid_player.set(PlayerCol::cond, id, 30.0 + (id * 17 + n) % 71);
+      const NewFixture f = fast_loop_fixture(fast, n);
+      fast_loop_fixture(slow, n);
       const int row = append_fixture(fast, f);
       append_fixture(slow, f);
 
@@ -151,6 +161,61 @@ TEST(FastLoop, SameMatchesAsEveryRoutineEveryTick) {
     EXPECT_TRUE(fast.db.grid_coach == slow.db.grid_coach);
     EXPECT_TRUE(fast.db.grid_new == slow.db.grid_new);
     EXPECT_EQ(fast.rng.next_unit(), slow.rng.next_unit());
+  }
+}
+
+// Tick by tick, the off-screen tick leaves the state every routine every tick leaves: the same
+// conditions, line-ups, scores and statistics, through the stretches where it knows no rule
+// can hold and leaves the rules out, and through the breaks and fouls that end them.
+TEST(FastLoop, SameTicksAsEveryRoutineEveryTick) {
+  for (const bool short_squads : {false, true}) {
+    SCOPED_TRACE(short_squads ? "short squads" : "full squads");
+    Game fast, slow;
+    build_fast_loop_world(fast, short_squads);
+    build_fast_loop_world(slow, short_squads);
+    int ticks = 0, quiet = 0, still = 0, futile = 0, substitutions = 0;
+    for (int n = 0; n < 24; ++n) {
+      const NewFixture f = fast_loop_fixture(fast, n);
+      fast_loop_fixture(slow, n);
+      const int row = append_fixture(fast, f);
+      append_fixture(slow, f);
+      for (Game* g : {&fast, &slow}) Convoca_Entrambe(*g, f.casa, f.ospiti);
+      MatchState a, b;
+      init_match_state(fast, a, row);
+      init_match_state(slow, b, row);
+      while (true) {
+        while (b.minuti_rimanenti < b.durata_match) {
+          const auto lineup = b.lineup;
+          Gioca_Tick_Rapido(fast, a);
+          Gioca_Tick(slow, b);
+          ++ticks;
+          quiet += a.rows.quiet > 0;
+          still += a.rows.quiet > 0 && a.rows.bench_still;
+          futile += a.rows.futile_ticks > 0;
+          substitutions += lineup != b.lineup;
+          ASSERT_EQ(a.rows.cond, b.rows.cond) << "match " << n << " tick " << b.minuti_rimanenti;
+          ASSERT_EQ(a.lineup, b.lineup) << "match " << n << " tick " << b.minuti_rimanenti;
+          ASSERT_EQ(a.pti_casa, b.pti_casa);
+          ASSERT_EQ(a.pti_ospiti, b.pti_ospiti);
+          for (int i = 0; i < 20; ++i) {
+            ASSERT_EQ(a.players[i].stats, b.players[i].stats);
+            ASSERT_EQ(a.players[i].inj, b.players[i].inj);
+          }
+        }
+        if (b.pti_casa != b.pti_ospiti) break;
+        add_overtime(fast, a);
+        add_overtime(slow, b);
+      }
+    }
+    EXPECT_EQ(fast.rng.next_unit(), slow.rng.next_unit());
+    // Both kinds of tick were met many times over.
+    EXPECT_GT(quiet, ticks / 4);
+    EXPECT_GT(still, 0);  // some with a bench whose conditions stand still
+    // Short squads send rules to bench searches, some of which find nobody for a while.
+    if (short_squads) {
+      EXPECT_GT(futile, 0);
+    }
+    EXPECT_GT(substitutions, 24 * 10);
   }
 }
 
