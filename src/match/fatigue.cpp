@@ -128,6 +128,13 @@ template <bool searching>
   return ticks < kLongest ? static_cast<int>(ticks) : kLongest;
 }
 
+// Whether any lane is set, by two halvings in the vector: cheaper than taking out each lane.
+[[gnu::always_inline]] inline bool any_lane(const FourBits& lanes) {
+  FourBits v = lanes | __builtin_shufflevector(lanes, lanes, 2, 3, 0, 1);
+  v |= __builtin_shufflevector(v, v, 1, 0, 3, 2);
+  return v[0] != 0;
+}
+
 // A tick's recovery of four bench rows from b.
 [[gnu::always_inline]] inline void rest_four(Fours& out, const Fours& b, const SlotRows& r, int k) {
   Fours limit, gain, cap;
@@ -164,7 +171,7 @@ template <Rules rules>
       Fours b;
       load(b, r.cond, kBench + k);
       rest_four(bench[j], b, r, k);
-      if constexpr (rules != Rules::none) moved |= bench[j] != b;
+      moved |= bench[j] != b;
       if constexpr (searching) {
         load(offered[j], r.candidate_off, k);
         offered[j] += bench[j];
@@ -172,7 +179,12 @@ template <Rules rules>
       std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
     }
   }
-  if constexpr (rules == Rules::none || rules == Rules::court) {
+  if constexpr (rules == Rules::court) {
+    return 0;
+  } else if constexpr (rules == Rules::none) {
+    // A quiet tick that left the bench where it was leaves it there for the rest of the
+    // stretch, which then moves the court only.
+    r.bench_still = !any_lane(moved);
     return 0;
   } else {
     // The best condition among each side's candidates.
@@ -213,7 +225,7 @@ template <Rules rules>
       r.futile_ticks = 0;  // the quiet ticks do not count it off
       // Whether the bench's conditions stand still: a tick that left each where it was leaves
       // it there again, and so do all the quiet ticks after it.
-      r.bench_still = (moved[0] | moved[1] | moved[2] | moved[3]) == 0;
+      r.bench_still = !any_lane(moved);
       return 0;
     }
     unsigned may = static_cast<unsigned>(due[0]);

@@ -181,6 +181,28 @@ TEST_F(Fatigue, RulesAreLeftOutOnlyWhileNoneCanHold) {
   }
 }
 
+// A bench that comes to rest while the rules are left out (a reserve reaching 100) is known to
+// stand still from the next tick on, for the rest of the stretch, with the conditions of
+// working everything out every tick.
+TEST_F(Fatigue, ABenchComingToRestInAQuietStretchStandsStill) {
+  start();
+  follow_management(g.db, st);
+  st.meet_stamina();
+  st.set_cond(st.index_of(6), 97);
+  MatchState every = st;
+  int rested = -1, still = -1;
+  for (int t = 0; t < 100; ++t) {
+    const unsigned due = tire_and_rest(st);
+    every.rows.quiet = 0;
+    ASSERT_EQ(due, tire_and_rest(every)) << "tick " << t;
+    ASSERT_EQ(st.rows.cond, every.rows.cond) << "tick " << t;
+    if (rested < 0 && cond(6) == 100) rested = t;
+    if (still < 0 && st.rows.quiet > 0 && st.rows.bench_still) still = t;
+  }
+  EXPECT_GT(rested, 1) << "reached in the stretch, not at its start";
+  EXPECT_EQ(still, rested + 1);
+}
+
 TEST_F(Fatigue, MinutesOfTheFiveOnCourt) {
   start();
   for (int t = 0; t < 640; ++t) Conteggio_Minuti(g, st);
