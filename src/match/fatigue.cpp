@@ -148,9 +148,11 @@ template <bool searching>
 }
 
 // What a tick works out of the rows: the conditions only (while the rules are known to fail),
-// those on court only (while the bench's conditions stand still too), or the conditions with
-// the rules of direct backups only, or with bench searches among them.
-enum class Rules { none, court, direct, searching };
+// with them whether the bench's stand still (every eighth such tick: a look at each costs more
+// than the bench's stretches to come at rest repay), those on court only (while the bench's
+// conditions stand still too), or the conditions with the rules of direct backups only, or
+// with bench searches among them.
+enum class Rules { none, still, court, direct, searching };
 
 template <Rules rules>
 [[gnu::always_inline]] inline unsigned condition_rows_and_rules(SlotRows& r) {
@@ -171,7 +173,7 @@ template <Rules rules>
       Fours b;
       load(b, r.cond, kBench + k);
       rest_four(bench[j], b, r, k);
-      moved |= bench[j] != b;
+      if constexpr (rules != Rules::none) moved |= bench[j] != b;
       if constexpr (searching) {
         load(offered[j], r.candidate_off, k);
         offered[j] += bench[j];
@@ -179,9 +181,9 @@ template <Rules rules>
       std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
     }
   }
-  if constexpr (rules == Rules::court) {
+  if constexpr (rules == Rules::court || rules == Rules::none) {
     return 0;
-  } else if constexpr (rules == Rules::none) {
+  } else if constexpr (rules == Rules::still) {
     // A quiet tick that left the bench where it was leaves it there for the rest of the
     // stretch, which then moves the court only.
     r.bench_still = !any_lane(moved);
@@ -299,8 +301,9 @@ TARVOLIN_WIDE_LOOP unsigned tire_and_rest(MatchState& st) {
   // Until some rule could hold again, only the conditions move.
   if (r.quiet > 0) {
     --r.quiet;
-    return r.bench_still ? condition_rows_and_rules<Rules::court>(r)
-                         : condition_rows_and_rules<Rules::none>(r);
+    if (r.bench_still) return condition_rows_and_rules<Rules::court>(r);
+    return r.quiet % 8 != 0 ? condition_rows_and_rules<Rules::none>(r)
+                            : condition_rows_and_rules<Rules::still>(r);
   }
   return tire_and_rest_with_rules(st);
 }

@@ -182,8 +182,8 @@ TEST_F(Fatigue, RulesAreLeftOutOnlyWhileNoneCanHold) {
 }
 
 // A bench that comes to rest while the rules are left out (a reserve reaching 100) is known to
-// stand still from the next tick on, for the rest of the stretch, with the conditions of
-// working everything out every tick.
+// stand still within eight ticks, for the rest of the stretch, with the conditions of working
+// everything out every tick.
 TEST_F(Fatigue, ABenchComingToRestInAQuietStretchStandsStill) {
   start();
   follow_management(g.db, st);
@@ -200,7 +200,8 @@ TEST_F(Fatigue, ABenchComingToRestInAQuietStretchStandsStill) {
     if (still < 0 && st.rows.quiet > 0 && st.rows.bench_still) still = t;
   }
   EXPECT_GT(rested, 1) << "reached in the stretch, not at its start";
-  EXPECT_EQ(still, rested + 1);
+  EXPECT_GT(still, rested);
+  EXPECT_LE(still, rested + 8);
 }
 
 TEST_F(Fatigue, MinutesOfTheFiveOnCourt) {
