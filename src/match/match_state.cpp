@@ -215,48 +215,66 @@ void MatchState::set_surcharge(int side, double s) {
   for (int slot = 1; slot <= 5; ++slot) place(lineup[side][slot]);
 }
 
-// Flattened: nearly every substitution is one exchange, and the calls of its helpers (place,
-// rule_of_slot, the flags) cost more than much of their work.
-[[gnu::flatten]] void MatchState::exchange(int side, int slot_a, int slot_b) {
+namespace {
+
+// Only a general on court or a defence's anchor moving changes the side's flags.
+bool leads(const MatchPlayer& p) { return p.ab == kGeneralOnCourt || p.ab == kDefensesAnchor; }
+
+}  // namespace
+
+// Flattened: nearly every substitution is a direct exchange, and the calls of its helpers
+// (place, rule_of_slot, the flags) cost more than much of their work. Apart from the general
+// exchange, it needs none of the general case's tests and addresses.
+[[gnu::flatten]] void MatchState::exchange_with_backup(int side, int slot) {
+  // Both slots are row k of their kind, so the two change their rows' conditions, and their
+  // markers stay.
+  const int backup = slot + 5;
+  const int a = lineup[side][slot];
+  const int b = lineup[side][backup];
+  MatchPlayer& pa = players[a];
+  MatchPlayer& pb = players[b];
+  const int k = side * 5 + slot - 1;
+  pa.stats[kStatMinutes] += spell_minutes(k);
+  rows.court_since[k] = minute_ticks;
+  pa.slot = backup;
+  pb.slot = slot;
+  std::swap(pa.cond_row, pb.cond_row);
+  std::swap(rows.cond[k], rows.cond[SlotRows::kRows + k]);
+  place_on_court(pb, k);
+  place_on_bench(pa, k);
+  lineup[side][slot] = b;
+  lineup[side][backup] = a;
+  if (leads(pa) || leads(pb)) refresh_lineup_flags(*this, side);
+  // The rule of the slot, and every bench search, whose reserves changed.
+  set_candidate(side, backup, pa.may_come_on() && managed[side]);
+  rule_of_slot(side, slot);
+  for (unsigned left = search[side] & ~(1u << slot); left != 0; left &= left - 1)
+    rule_of_slot(side, std::countr_zero(left));
+}
+
+void MatchState::exchange(int side, int slot_a, int slot_b) {
+  if (slot_a <= 5 && slot_b == slot_a + 5) return exchange_with_backup(side, slot_a);
   const int a = lineup[side][slot_a];
   const int b = lineup[side][slot_b];
   MatchPlayer& pa = players[a];
   MatchPlayer& pb = players[b];
-  if (slot_a <= 5 && slot_b == slot_a + 5) {
-    // A starter and his direct backup, the common case: both slots are row k of their kind,
-    // so the two change their rows' conditions, and their markers stay.
-    const int k = side * 5 + slot_a - 1;
-    pa.stats[kStatMinutes] += spell_minutes(k);
+  const double cond_a = cond(a);
+  const double cond_b = cond(b);
+  // Whoever leaves the court takes his spell's minutes with him; a new spell starts at 0.
+  for (MatchPlayer* p : {&pa, &pb}) {
+    if (p->slot > 5) continue;
+    const int k = row_index(*p);
+    p->stats[kStatMinutes] += spell_minutes(k);
     rows.court_since[k] = minute_ticks;
-    pa.slot = slot_b;
-    pb.slot = slot_a;
-    std::swap(pa.cond_row, pb.cond_row);
-    std::swap(rows.cond[k], rows.cond[SlotRows::kRows + k]);
-    place_on_court(pb, k);
-    place_on_bench(pa, k);
-  } else {
-    const double cond_a = cond(a);
-    const double cond_b = cond(b);
-    // Whoever leaves the court takes his spell's minutes with him; a new spell starts at 0.
-    for (MatchPlayer* p : {&pa, &pb}) {
-      if (p->slot > 5) continue;
-      const int k = row_index(*p);
-      p->stats[kStatMinutes] += spell_minutes(k);
-      rows.court_since[k] = minute_ticks;
-    }
-    seat(b, slot_a);
-    seat(a, slot_b);
-    set_cond(a, cond_a);
-    set_cond(b, cond_b);
-    place(a);
-    place(b);
   }
+  seat(b, slot_a);
+  seat(a, slot_b);
+  set_cond(a, cond_a);
+  set_cond(b, cond_b);
+  place(a);
+  place(b);
   lineup[side][slot_a] = b;
   lineup[side][slot_b] = a;
-  // Only a general on court or a defence's anchor moving changes the side's flags.
-  const auto leads = [](const MatchPlayer& p) {
-    return p.ab == kGeneralOnCourt || p.ab == kDefensesAnchor;
-  };
   if (leads(pa) || leads(pb)) refresh_lineup_flags(*this, side);
   if (slot_a > 5 || slot_b <= 5) {
     refresh_rules(side);
@@ -266,7 +284,7 @@ void MatchState::set_surcharge(int side, double s) {
   // search, whose reserves changed.
   set_candidate(side, slot_b, pa.may_come_on() && managed[side]);
   rule_of_slot(side, slot_a);
-  if (slot_b - 5 != slot_a) rule_of_slot(side, slot_b - 5);
+  rule_of_slot(side, slot_b - 5);
   for (unsigned left = search[side] & ~(1u << slot_a); left != 0; left &= left - 1)
     rule_of_slot(side, std::countr_zero(left));
 }

@@ -280,6 +280,8 @@ struct MatchState {
   void set_status(int idx, double inj);
   // Exchanges the players of two slots of one side (substitutions of every kind).
   void exchange(int side, int slot_a, int slot_b);
+  // The same for a starting slot 1..5 and its direct backup, the common substitution.
+  void exchange_with_backup(int side, int slot);
   // Works the court steps of a side out again for a new fatigue surcharge.
   void set_surcharge(int side, double s);
   // Writes what moves a player's condition into his slot's row.

@@ -277,7 +277,7 @@ int Esiste_Sostituto(const MatchState& st, int side) {
 }
 
 void Sostituisci_Diretto_Gioc(MatchState& st, int side, int slot) {
-  st.exchange(side, slot, slot + 5);
+  st.exchange_with_backup(side, slot);
 }
 
 void Sostituisci_Gioc(MatchState& st, int side, int slot, int w) { st.exchange(side, slot, w); }
