@@ -148,10 +148,9 @@ template <bool searching>
 }
 
 // What a tick works out of the rows: the conditions only (while the rules are known to fail),
-// with them whether the bench's stand still (every eighth such tick: a look at each costs more
-// than the bench's stretches to come at rest repay), those on court only (while the bench's
-// conditions stand still too), or the conditions with the rules of direct backups only, or
-// with bench searches among them.
+// and on every eighth such tick whether the bench's stand still (a look at every tick cost
+// more than it saved), those on court only (while the bench's conditions stand still too), or
+// the conditions with the rules of direct backups only, or with bench searches among them.
 enum class Rules { none, still, court, direct, searching };
 
 template <Rules rules>
@@ -181,7 +180,7 @@ template <Rules rules>
       std::memcpy(&r.cond[kBench + k], &bench[j], sizeof c);
     }
   }
-  if constexpr (rules == Rules::court || rules == Rules::none) {
+  if constexpr (rules == Rules::none || rules == Rules::court) {
     return 0;
   } else if constexpr (rules == Rules::still) {
     // A quiet tick that left the bench where it was leaves it there for the rest of the

@@ -169,8 +169,8 @@ struct SlotRows {
   static constexpr std::array<double, kRows> nowhere() { return filled(-kNever); }
   // Ticks to come in which no rule can hold, as tire_and_rest works out after a tick whose
   // rules all fail; it then moves only the conditions, and only those on court where the
-  // bench's stand still (bench_still, worked out with quiet and again by each quiet tick that
-  // moves the bench).
+  // bench's stand still (bench_still, worked out with quiet and again by every eighth quiet
+  // tick that moves the bench).
   int quiet = 0;
   bool bench_still = false;
   // Ticks to come in which the bench searches of the rows in `futile` (bits as tire_and_rest
