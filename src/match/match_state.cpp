@@ -68,6 +68,24 @@ void derive(MatchPlayer& p) {
   }
 }
 
+}  // namespace
+
+SkillSums skill_sums(const MatchPlayer& p) {
+  SkillSums s{};
+  s.drive = p.palleggio / 2 + p.velocita / 2;
+  s.read_play = p.visione / 2 + p.intuito / 2;
+  s.read_screen = p.intelligenza / 2 + p.intuito / 2;
+  s.fight = p.difesa / 2.55 + p.velocita / 2.55 + p.peso / 1.3 / 5;
+  s.recover = p.intuito / 2 + p.velocita / 2;
+  s.help = p.intelligenza / 2 + p.visione / 2;
+  // Big men reach further.
+  s.block_margin = 13 + 7 * ((p.ruolo == 4) | (p.ruolo == 5));
+  s.assist_reach = p.visione * 1.99 * (p.ruolo == 1 ? 3.99 : 1);
+  return s;
+}
+
+namespace {
+
 int row_index(const MatchPlayer& p) { return p.side * 5 + (p.slot <= 5 ? p.slot - 1 : p.slot - 6); }
 
 constexpr double kNoLimit = -1;  // below every condition: no gain
@@ -373,6 +391,7 @@ void init_match_state(Game& g, MatchState& st, int row) {
       MatchPlayer& p = st.players[idx];
       const double cond = load_player(db, p, db.grid_lineup.num(kSlots[slot], club));
       p.side = side;
+      st.sums[idx] = skill_sums(p);  // a stand-in's skills are all 0
       st.seat(idx, slot);
       if (p.is_player()) derive(p);
       st.lineup[side][slot] = idx;

@@ -186,6 +186,18 @@ struct SlotRows {
 
 static_assert(sizeof(MatchPlayer) == 512);
 
+// What the actions take from a player's skills that only the bends of the moment change,
+// worked out once a match in the order the actions add them, so every sum is the same to the
+// last bit. In a screen: the handler's drive and read, the screener's read (his marker reads
+// the same way), the marker's fight through and recovery, the help of the screener's marker.
+// Then the reach of a block on a missed shot, and of a pass as an assist. Kept beside the
+// players rather than in them, whose size stays a power of two.
+struct SkillSums {
+  double drive, read_play, read_screen, fight, recover, help, block_margin, assist_reach;
+};
+static_assert(sizeof(SkillSums) == 64);
+SkillSums skill_sums(const MatchPlayer& p);
+
 struct MatchState {
   // The fixture and its clubs.
   int match_curr = -1;
@@ -231,6 +243,8 @@ struct MatchState {
 
   // Home players are 0..9, away players 10..19, in the order of the call-up's slots.
   std::array<MatchPlayer, 20> players;
+  // By the players' index; left unmade here, as init_match_state writes every one.
+  std::array<SkillSums, 20> sums;
   // lineup[side][slot] is the index of the player standing in slot 1..10; [0] unused.
   std::array<std::array<int, 11>, 2> lineup{};
   // A general on court (ability 5) / a defense's anchor (ability 6) among each side's five.
