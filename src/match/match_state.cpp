@@ -40,7 +40,6 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   p.difesa = num(PlayerCol::difesa);
   p.velocita = num(PlayerCol::velocita);
   p.elevazione = num(PlayerCol::elevazione);
-  p.tagliafuori = num(PlayerCol::tagliafuori);
   p.intelligenza = num(PlayerCol::intelligenza);
   p.visione = num(PlayerCol::visione);
   p.intuito = num(PlayerCol::intuito);
@@ -48,6 +47,8 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   p.post_body = altezza / 2.5 / 3 + p.peso / 1.5 / 2;
   p.rebound_body = altezza / 15 + p.peso / 15;
   p.ab = to_int(num(PlayerCol::ab));
+  p.box_out = num(PlayerCol::tagliafuori);
+  if (p.ab == 1) p.box_out = round_nonneg(p.box_out * 1.195);
   p.resistenza = num(PlayerCol::resistenza);
   p.inj = num(PlayerCol::inj);
   p.dd_inj = num(PlayerCol::dd_inj);

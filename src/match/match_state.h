@@ -89,9 +89,11 @@ struct alignas(64) MatchPlayer {
   // Read once at the start of the match.
   double ruolo = 0, ovr = 0, peso = 0;
   double tirolibero = 0, tiroinside = 0, tirooutside = 0, tiro3 = 0, palleggio = 0, passaggio = 0,
-         difesa = 0, velocita = 0, elevazione = 0, tagliafuori = 0, intelligenza = 0, visione = 0,
-         intuito = 0;
+         difesa = 0, velocita = 0, elevazione = 0, intelligenza = 0, visione = 0, intuito = 0;
   int ab = 0;
+  // His box-out in a rebound, a rebounder's (ability 1) bent once a match: the bend comes
+  // first of all that touch it.
+  double box_out = 0;
   // The sums of his height, weight and blocking that no factor touches, worked out once in the
   // order the actions add them (their divisions are slow and the same all match): the block's
   // reach of a shot, the body in a post-up and the body in a rebound.
