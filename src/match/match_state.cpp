@@ -75,6 +75,7 @@ SkillSums skill_sums(const MatchPlayer& p) {
   SkillSums s{};
   s.drive = p.palleggio / 2 + p.velocita / 2;
   s.read_play = p.visione / 2 + p.intuito / 2;
+  s.body = p.peso / 2;
   s.read_screen = p.intelligenza / 2 + p.intuito / 2;
   s.fight = p.difesa / 2.55 + p.velocita / 2.55 + p.peso / 1.3 / 5;
   s.recover = p.intuito / 2 + p.velocita / 2;
@@ -82,6 +83,11 @@ SkillSums skill_sums(const MatchPlayer& p) {
   // Big men reach further.
   s.block_margin = 13 + 7 * ((p.ruolo == 4) | (p.ruolo == 5));
   s.assist_reach = p.visione * 1.99 * (p.ruolo == 1 ? 3.99 : 1);
+  const bool man_marker = p.ab == 4;
+  s.pass_guard = man_marker ? round_nonneg(p.difesa * 1.18) : p.difesa;
+  s.dribble_guard = man_marker ? round_nonneg(p.difesa * 1.11) : p.difesa;
+  s.dribble_chase = man_marker ? round_nonneg(p.velocita * 1.11) : p.velocita;
+  s.shot = {p.tiroinside, p.tirooutside, p.tiro3};
   return s;
 }
 

@@ -190,14 +190,18 @@ static_assert(sizeof(MatchPlayer) == 512);
 
 // What the actions take from a player's skills that only the bends of the moment change,
 // worked out once a match in the order the actions add them, so every sum is the same to the
-// last bit. In a screen: the handler's drive and read, the screener's read (his marker reads
-// the same way), the marker's fight through and recovery, the help of the screener's marker.
-// Then the reach of a block on a missed shot, and of a pass as an assist. Kept beside the
-// players rather than in them, whose size stays a power of two.
-struct SkillSums {
-  double drive, read_play, read_screen, fight, recover, help, block_margin, assist_reach;
+// last bit. In a screen: the handler's drive and read, the screener's body and read (his marker
+// reads the same way), the marker's fight through and recovery, the help of the screener's
+// marker. Then the reach of a block on a missed shot, and of a pass as an assist; a marker's
+// defence against a pass and a dribble and his chase of a dribble, a man-marker's (ability 4)
+// bent first; the shooting skill by distance class, for a lookup of a class that is a coin.
+// Kept beside the players rather than in them, whose size stays a power of two.
+struct alignas(128) SkillSums {
+  double drive, read_play, body, read_screen, fight, recover, help, block_margin, assist_reach;
+  double pass_guard, dribble_guard, dribble_chase;
+  std::array<double, 3> shot;
 };
-static_assert(sizeof(SkillSums) == 64);
+static_assert(sizeof(SkillSums) == 128);
 SkillSums skill_sums(const MatchPlayer& p);
 
 struct MatchState {

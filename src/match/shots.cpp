@@ -61,8 +61,7 @@ void Tiro_Altra(Game& g, MatchState& st) {
   // The distance is a draw: what hangs on it is looked up or counted, not branched on.
   static constexpr double kPoints[3] = {2, 2, 3};
   const double points = kPoints[cls];
-  const double skills[3] = {shooter.tiroinside, shooter.tirooutside, shooter.tiro3};
-  double s = skills[cls];
+  double s = st.sums[si].shot[cls];
   if (st.general[shooter.side]) s = round_nonneg(s * 1.05);
   if (closer_now(st, shooter)) s = round_nonneg(s * 1.4);
   // A sniper (3) from the three-point line, a shooter (2) from mid-range and beyond: one test
