@@ -89,8 +89,7 @@ void Passaggio_Altra(Game& g, MatchState& st) {
   double a1 = h.passaggio;
   if (st.general[h.side]) a1 = round_nonneg(a1 * 1.05);
   if (closer_now(st, h)) a1 = round_nonneg(a1 * 1.3);
-  double b1 = m.difesa;
-  if (m.ab == 4) b1 = round_nonneg(b1 * 1.18);
+  double b1 = st.sums[mi].pass_guard;
   if (st.anchor[m.side]) b1 = round_nonneg(b1 * 1.05);
   if (closer_now(st, m)) b1 = round_nonneg(b1 * 1.3);
   double a2 = h.visione;
@@ -119,19 +118,19 @@ void Blocco_Altra(Game& g, MatchState& st) {
   const MatchPlayer& sm = st.players[smi];
   st.palla = h.side + 1;
 
-  double p1 = h.palleggio / 2 + h.velocita / 2;
+  double p1 = st.sums[hi].drive;
   if (st.general[h.side]) p1 = round_nonneg(p1 * 1.05);
-  double r1 = h.visione / 2 + h.intuito / 2;
+  double r1 = st.sums[hi].read_play;
   if (closer_now(st, h)) r1 = round_nonneg(r1 * 1.3);
-  const double p2 = s.peso / 2;
-  double r2 = s.intelligenza / 2 + s.intuito / 2;
+  const double p2 = st.sums[si].body;
+  double r2 = st.sums[si].read_screen;
   if (closer_now(st, s)) r2 = round_nonneg(r2 * 1.3);
-  double q1 = m.difesa / 2.55 + m.velocita / 2.55 + m.peso / 1.3 / 5;
+  double q1 = st.sums[mi].fight;
   if (st.anchor[m.side]) q1 = round_nonneg(q1 * 1.05);
-  double s1 = m.intelligenza / 2 + m.intuito / 2;
+  double s1 = st.sums[mi].read_screen;
   if (closer_now(st, m)) s1 = round_nonneg(s1 * 1.3);
-  const double q2 = m.intuito / 2 + m.velocita / 2;
-  double s2 = sm.intelligenza / 2 + sm.visione / 2;
+  const double q2 = st.sums[mi].recover;
+  double s2 = st.sums[smi].help;
   if (closer_now(st, sm)) s2 = round_nonneg(s2 * 1.3);
 
   // Only the handler's and his marker's role fit and fitness scale the four sums.
@@ -158,13 +157,11 @@ void Palleggio_Altra(Game& g, MatchState& st) {
 
   double a1 = h.palleggio;
   if (st.general[h.side]) a1 = round_nonneg(a1 * 1.05);
-  double b1 = m.difesa;
-  if (m.ab == 4) b1 = round_nonneg(b1 * 1.11);
+  double b1 = st.sums[mi].dribble_guard;
   if (st.anchor[m.side]) b1 = round_nonneg(b1 * 1.05);
   double a2 = h.velocita;
   if (closer_now(st, h)) a2 = round_nonneg(a2 * 1.3);
-  double b2 = m.velocita;
-  if (m.ab == 4) b2 = round_nonneg(b2 * 1.11);
+  double b2 = st.sums[mi].dribble_chase;
   if (closer_now(st, m)) b2 = round_nonneg(b2 * 1.3);
   st.palla = h.side + 1;
   if (pressing(g, st, m)) b1 = round_nonneg(b1 * 1.1);

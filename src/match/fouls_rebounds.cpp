@@ -18,8 +18,7 @@ int rebound_slot(double unit) { return kReboundSlot[rounded_of_unit(unit, 38) + 
 [[gnu::always_inline]] inline double rebound_total(const Game& g, MatchState& st, int idx,
                                                    double positioning) {
   const MatchPlayer& p = st.players[idx];
-  double box = p.tagliafuori;
-  if (p.ab == 1) box = round_nonneg(box * 1.195);
+  double box = p.box_out;
   double jump = p.elevazione;
   if (closer_now(st, p)) jump = round_nonneg(jump * 1.4);
   const double body = p.rebound_body;

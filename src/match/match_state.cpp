@@ -40,7 +40,6 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   p.difesa = num(PlayerCol::difesa);
   p.velocita = num(PlayerCol::velocita);
   p.elevazione = num(PlayerCol::elevazione);
-  p.tagliafuori = num(PlayerCol::tagliafuori);
   p.intelligenza = num(PlayerCol::intelligenza);
   p.visione = num(PlayerCol::visione);
   p.intuito = num(PlayerCol::intuito);
@@ -48,6 +47,8 @@ double load_player(const Db& db, MatchPlayer& p, double id) {
   p.post_body = altezza / 2.5 / 3 + p.peso / 1.5 / 2;
   p.rebound_body = altezza / 15 + p.peso / 15;
   p.ab = to_int(num(PlayerCol::ab));
+  p.box_out = num(PlayerCol::tagliafuori);
+  if (p.ab == 1) p.box_out = round_nonneg(p.box_out * 1.195);
   p.resistenza = num(PlayerCol::resistenza);
   p.inj = num(PlayerCol::inj);
   p.dd_inj = num(PlayerCol::dd_inj);
@@ -67,6 +68,30 @@ void derive(MatchPlayer& p) {
     p.bench_fit[slot - 1] = p.ovr * (1 - steps * 0.07);
   }
 }
+
+}  // namespace
+
+SkillSums skill_sums(const MatchPlayer& p) {
+  SkillSums s{};
+  s.drive = p.palleggio / 2 + p.velocita / 2;
+  s.read_play = p.visione / 2 + p.intuito / 2;
+  s.body = p.peso / 2;
+  s.read_screen = p.intelligenza / 2 + p.intuito / 2;
+  s.fight = p.difesa / 2.55 + p.velocita / 2.55 + p.peso / 1.3 / 5;
+  s.recover = p.intuito / 2 + p.velocita / 2;
+  s.help = p.intelligenza / 2 + p.visione / 2;
+  // Big men reach further.
+  s.block_margin = 13 + 7 * ((p.ruolo == 4) | (p.ruolo == 5));
+  s.assist_reach = p.visione * 1.99 * (p.ruolo == 1 ? 3.99 : 1);
+  const bool man_marker = p.ab == 4;
+  s.pass_guard = man_marker ? round_nonneg(p.difesa * 1.18) : p.difesa;
+  s.dribble_guard = man_marker ? round_nonneg(p.difesa * 1.11) : p.difesa;
+  s.dribble_chase = man_marker ? round_nonneg(p.velocita * 1.11) : p.velocita;
+  s.shot = {p.tiroinside, p.tirooutside, p.tiro3};
+  return s;
+}
+
+namespace {
 
 int row_index(const MatchPlayer& p) { return p.side * 5 + (p.slot <= 5 ? p.slot - 1 : p.slot - 6); }
 
@@ -391,6 +416,7 @@ void init_match_state(Game& g, MatchState& st, int row) {
       MatchPlayer& p = st.players[idx];
       const double cond = load_player(db, p, db.grid_lineup.num(kSlots[slot], club));
       p.side = side;
+      st.sums[idx] = skill_sums(p);  // a stand-in's skills are all 0
       st.seat(idx, slot);
       if (p.is_player()) derive(p);
       st.lineup[side][slot] = idx;

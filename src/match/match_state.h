@@ -89,9 +89,11 @@ struct alignas(64) MatchPlayer {
   // Read once at the start of the match.
   double ruolo = 0, ovr = 0, peso = 0;
   double tirolibero = 0, tiroinside = 0, tirooutside = 0, tiro3 = 0, palleggio = 0, passaggio = 0,
-         difesa = 0, velocita = 0, elevazione = 0, tagliafuori = 0, intelligenza = 0, visione = 0,
-         intuito = 0;
+         difesa = 0, velocita = 0, elevazione = 0, intelligenza = 0, visione = 0, intuito = 0;
   int ab = 0;
+  // His box-out in a rebound, a rebounder's (ability 1) bent once a match: the bend comes
+  // first of all that touch it.
+  double box_out = 0;
   // The sums of his height, weight and blocking that no factor touches, worked out once in the
   // order the actions add them (their divisions are slow and the same all match): the block's
   // reach of a shot, the body in a post-up and the body in a rebound.
@@ -187,6 +189,22 @@ struct SlotRows {
 
 static_assert(sizeof(MatchPlayer) == 512);
 
+// What the actions take from a player's skills that only the bends of the moment change,
+// worked out once a match in the order the actions add them, so every sum is the same to the
+// last bit. In a screen: the handler's drive and read, the screener's body and read (his marker
+// reads the same way), the marker's fight through and recovery, the help of the screener's
+// marker. Then the reach of a block on a missed shot, and of a pass as an assist; a marker's
+// defence against a pass and a dribble and his chase of a dribble, a man-marker's (ability 4)
+// bent first; the shooting skill by distance class, for a lookup of a class that is a coin.
+// Kept beside the players rather than in them, whose size stays a power of two.
+struct alignas(128) SkillSums {
+  double drive, read_play, body, read_screen, fight, recover, help, block_margin, assist_reach;
+  double pass_guard, dribble_guard, dribble_chase;
+  std::array<double, 3> shot;
+};
+static_assert(sizeof(SkillSums) == 128);
+SkillSums skill_sums(const MatchPlayer& p);
+
 struct MatchState {
   // The fixture and its clubs.
   int match_curr = -1;
@@ -232,6 +250,8 @@ struct MatchState {
 
   // Home players are 0..9, away players 10..19, in the order of the call-up's slots.
   std::array<MatchPlayer, 20> players;
+  // By the players' index; left unmade here, as init_match_state writes every one.
+  std::array<SkillSums, 20> sums;
   // lineup[side][slot] is the index of the player standing in slot 1..10; [0] unused.
   std::array<std::array<int, 11>, 2> lineup{};
   // A general on court (ability 5) / a defense's anchor (ability 6) among each side's five.

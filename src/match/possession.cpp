@@ -1,6 +1,7 @@
 #include "match/possession.h"
 
 #include <cmath>
+#include <limits>
 
 #include "match/ball_actions.h"
 #include "match/draws.h"
@@ -21,17 +22,22 @@ constexpr int kPlaysKeeping[18] = {2,  3,  6,  2,  14, 16, 18, 20, 23,
                                    25, 27, 16, 14, 23, 27, 11, 11, 11};
 constexpr int kPlaysNew[16] = {2, 3, 6, 3, 14, 16, 18, 20, 23, 25, 27, 16, 14, 23, 27, 11};
 
-constexpr double kNoBound = -1;
+// No mid-range bound: every distance, a finite whole number, lies within it.
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 // The distance class of the shot that ends the chain; the shooting-range slider moves the
 // draw towards the three-point line or the basket.
 [[gnu::noinline]] void draw_distance(Game& g, MatchState& st, double three_bound,
                                      double mid_bound) {
-  const double d = round_signed(uniform(g, 9) - st.istruzione3);  // the slider can make it negative
+  // The slider can make the draw negative. At 0, as it always stands off screen, the draw of 9
+  // is never negative and its rounding is the rounded draw's, in whole numbers.
+  const double slider = st.istruzione3;
+  const double d = slider == 0 ? rounded_draw(g.rng.next_unit(), 18)
+                               : round_signed(uniform(g, 9) - slider);
   // 2 up to the three-point bound, else 1 up to the middle bound, else 0; worked out as a sum,
   // as the draw is a coin no branch could guess.
   const int three = d <= three_bound;
-  const int mid = (mid_bound == kNoBound) | (d <= mid_bound);
+  const int mid = d <= mid_bound;
   st.distanza = 2 * three + (1 - three) * mid;
 }
 

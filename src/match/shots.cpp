@@ -59,15 +59,14 @@ void Tiro_Altra(Game& g, MatchState& st) {
   const double e2 = rounded_draw(u[1], st.twice_equaliser) + 1;
 
   // The distance is a draw: what hangs on it is looked up or counted, not branched on.
-  constexpr double kPoints[3] = {2, 2, 3};
+  static constexpr double kPoints[3] = {2, 2, 3};
   const double points = kPoints[cls];
-  const double skills[3] = {shooter.tiroinside, shooter.tirooutside, shooter.tiro3};
-  double s = skills[cls];
+  double s = st.sums[si].shot[cls];
   if (st.general[shooter.side]) s = round_nonneg(s * 1.05);
   if (closer_now(st, shooter)) s = round_nonneg(s * 1.4);
   // A sniper (3) from the three-point line, a shooter (2) from mid-range and beyond: one test
   // of the pair, which is rare, where the compiler would test the distance, a coin, first.
-  constexpr unsigned kSharpAt[3] = {0, 1u << 2, (1u << 2) | (1u << 3)};
+  static constexpr unsigned kSharpAt[3] = {0, 1u << 2, (1u << 2) | (1u << 3)};
   const auto ab = static_cast<unsigned>(shooter.ab);
   if (ab < 32 && ((kSharpAt[cls] >> ab) & 1)) s = round_nonneg(s * (ab == 3 ? 1.21 : 1.12));
 
@@ -92,9 +91,8 @@ void Tiro_Altra(Game& g, MatchState& st) {
       const double a = rr(g, 20) + 1;
       if (a < 20) {
         const double b = rr(g, 30) + 1;
-        const MatchPlayer& passer = st.players[pi];
-        const double m = passer.ruolo == 1 ? 3.99 : 1;
-        if (passer.visione * 1.99 * m + b >= d) st.players[pi].stats[kStatAssists] += 1;
+        // A playmaker's passes count nearly four times as far.
+        if (st.sums[pi].assist_reach + b >= d) st.players[pi].stats[kStatAssists] += 1;
       }
     }
     if (cls == 2) {
@@ -110,10 +108,9 @@ void Tiro_Altra(Game& g, MatchState& st) {
     return;
   }
 
-  // A narrow miss is the marker's block; big men reach further. Counted, not branched on: the
-  // two ways of missing differ only in the count and the comment.
-  const double margin = 13 + 7 * ((marker.ruolo == 4) | (marker.ruolo == 5));
-  const bool blocked = threshold < attack + margin;
+  // A narrow miss is the marker's block. Counted, not branched on: the two ways of missing
+  // differ only in the count and the comment.
+  const bool blocked = threshold < attack + st.sums[mi].block_margin;
   marker.stats[kStatBlocks] += blocked;
   if (st.live) {
     if (blocked) {

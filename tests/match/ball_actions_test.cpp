@@ -107,6 +107,21 @@ TEST_F(Action, TenaciousDefenderAgainstADribble) {
   EXPECT_EQ(st.situazione, 8);
 }
 
+TEST_F(Action, TenaciousDefenderAgainstAPass) {
+  weak_holder();
+  set(10, PlayerCol::ab, 4.0);  // defence x 1.18: 59
+  hold(16);
+  script_rounded(g.rng, {{0, 60}, {0, 60}, {3, 49}});  // T = 3 + 18 + 1 = 22 > 21.83
+  Passaggio_Altra(g, st);
+  EXPECT_EQ(st.situazione, 5);
+  set(10, PlayerCol::ab, 0.0);
+  hold(16);
+  script_rounded(g.rng, {{0, 60}, {0, 60}, {3, 49}, {4, 19}});  // T = 3 + 16 + 1 = 20
+  Passaggio_Altra(g, st);
+  EXPECT_EQ(st.situazione, 17);
+  EXPECT_EQ(g.rng.scripted_left(), 0u);
+}
+
 TEST_F(Action, ScreenWithTheScreenersBodyAndReading) {
   // The handler and his screener bring nothing: A = 0.83 + e1; the marker's side gives
   // (54.6 + 0.3 + 50) + (50 + 50) halved, cut, a third, cut: 34.
