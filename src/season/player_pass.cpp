@@ -381,8 +381,8 @@ class DrawRun {
 // An injury that is still counting down after today, from the row's code and days.
 bool stays_injured(double code, double days) { return is_injury(code) && days > 1; }
 
-// The day of a player not marked who is fit, or `injured` and staying so after today: no
-// ban counts down and no injury heals, so only his wage, his draws, his injury's day and his
+// The day of a player not marked who is fit, or injured (`injured_row`) and staying so after
+// today: no ban counts down and no injury heals, so only his wage, his draws, his injury's day and his
 // contract are left (a recovery is the caller's, after them). Once a draw strikes, or the
 // contract does more than count down, the rest of the day is made aside; returns whether it
 // was.
