@@ -7,6 +7,8 @@ namespace tarvolin {
 
 // Writes ovr and returns the skill mean (15 skills, +2 with an ability, held in 5..100).
 double Calcolo_Overall(Game& g, int row);
+// Holds each of the row's 15 skills within 1..100, then the same as Calcolo_Overall.
+double hold_skills_and_rate(Game& g, int row);
 // Writes ingaggio_voluto; with the flag and a club also stip.
 void Calcolo_Ingaggio_Voluto(Game& g, int row, double mean, int salary_flag);
 // Writes valore_reale; with the flag and a club also prezzo.

@@ -182,6 +182,7 @@ class Table {
   class ColumnWriter {
    public:
     double operator[](int row) const { return cells_[row].number(); }
+    bool is_text(int row) const { return cells_[row].is_text(); }
     void set(int row, double v) { table_->set_cell(cells_[row], col_, row, v); }
     void add(int row, double v) { set(row, cells_[row].number() + v); }
 

@@ -208,15 +208,7 @@ Development develop(Game& g, int id, double age, double club) {
 }
 
 void keep_skills_and_rerate(Game& g, int id) {
-  PlayerTable& p = g.db.grid_player;
-  // The row's range is tested once for the fifteen cells.
-  if (p.in_range(0, id)) {
-    for (int k = 1; k <= 15; ++k) {
-      PlayerTable::ColumnWriter skill = p.writer(skill_column(k));
-      skill.set(id, std::clamp(skill[id], 1.0, 100.0));
-    }
-  }
-  const double m = Calcolo_Overall(g, id);
+  const double m = hold_skills_and_rate(g, id);
   Calcolo_Ingaggio_Voluto(g, id, m, 0);
   Calcolo_Prezzo_Giocatore(g, id, m, 0);
 }

@@ -378,11 +378,15 @@ class DrawRun {
   const double* end_;
 };
 
-// The day of a player fit and not marked: no injury or ban counts down, so only his wage, his
-// draws and his contract are left (a recovery is the caller's, after them). Once a draw
-// strikes, or the contract does more than count down, the rest of the day is made aside;
-// returns whether it was.
-template <class Draws>
+// An injury that is still counting down after today, from the row's code and days.
+bool stays_injured(double code, double days) { return is_injury(code) && days > 1; }
+
+// The day of a player not marked who is fit, or injured (`injured_row`) and staying so after
+// today: no ban counts down and no injury heals, so only his wage, his draws, his injury's day and his
+// contract are left (a recovery is the caller's, after them). Once a draw strikes, or the
+// contract does more than count down, the rest of the day is made aside; returns whether it
+// was.
+template <bool injured_row, class Draws>
 [[gnu::always_inline]] inline bool lean_day(PassDay& d, Draws& draws, int id, double club,
                                             double age) {
   Game& g = d.g;
@@ -391,13 +395,18 @@ template <class Draws>
     draws.aside([&] {
       decline(g, id, club);
       keep_skills_and_rerate(g, id);
+      if constexpr (injured_row) injury_countdown(g, id, club, d.injuries);
       new_injury(g, id, club);
       if (club != kNoClub) count_contract_down(d, id, club);
     });
     return true;
   }
-  // He was fit as his day began, and nothing since made him otherwise.
-  if (struck(draws.unit())) {
+  if constexpr (injured_row) {
+    d.injuries.days.set(id, d.injuries.days[id] - 1);
+    // The day's injury draw, which finds him unfit.
+    draws.unit();
+  } else if (struck(draws.unit())) {
+    // He was fit as his day began, and nothing since made him otherwise.
     draws.aside([&] {
       injured(g, id, club);
       if (club != kNoClub) count_contract_down(d, id, club);
@@ -415,8 +424,8 @@ template <class Draws>
 }
 
 // The rows from `id` up to `stop`, none of them marked, while their draws are surely in the
-// block: the lean day of each fit row, and his recovery when below full condition; the whole
-// visit of any other. Returns the row it stopped at. Apart from the pass's other work so that
+// block: the lean day of each fit row, and his recovery when below full condition, and of each
+// row whose injury goes on after today; the whole visit of any other. Returns the row it stopped at. Apart from the pass's other work so that
 // the loop keeps its columns and the draws' place in registers.
 [[gnu::noinline]] int lean_run(PassDay& d, int id, int stop) {
   DrawRun draws(d.g.rng);
@@ -426,16 +435,21 @@ template <class Draws>
   int end = std::min(stop, draws.rows_from(id));
   for (; id < end; ++id) {
     bool aside = true;
-    if (inj[id] != kAvailable) {
-      draws.aside([&] { visit_whole(d, id); });
-    } else {
+    const double code = inj[id];
+    if (code == kAvailable) {
       const double club = team[id];
       const double age = year - born[id];
       const bool recovers = condition[id] < 100;
       // A free agent's day made apart: no wage, no contract, the veterans skill of no coach.
-      aside = club == kNoClub ? lean_day(d, draws, id, kNoClub, age)
-                              : lean_day(d, draws, id, club, age);
+      aside = club == kNoClub ? lean_day<false>(d, draws, id, kNoClub, age)
+                              : lean_day<false>(d, draws, id, club, age);
       if (recovers) recover_last(d, id);
+    } else if (stays_injured(code, d.injuries.days[id])) {
+      // Late in a career a few hundred rows a day are injured: he stays unfit, so he does not
+      // recover.
+      aside = lean_day<true>(d, draws, id, team[id], year - born[id]);
+    } else {
+      draws.aside([&] { visit_whole(d, id); });
     }
     if (aside) end = std::min(stop, draws.rows_from(id + 1));
   }
@@ -503,7 +517,7 @@ void Script_Accorpato(Game& g) {
       continue;
     }
     OneByOne draws{g.rng};
-    lean_day(d, draws, id, d.team[id], d.year - d.born[id]);
+    lean_day<false>(d, draws, id, d.team[id], d.year - d.born[id]);
   }
   for (int t = 0; t < clubs; ++t) team_bills.set(t, d.bills[t]);
 }

@@ -264,5 +264,25 @@ TEST_F(PlayerGrowth, SkillsAreHeldWithinOneAndAHundredAndRerated) {
   EXPECT_EQ(col(PlayerCol::prezzo, id), 5000) << "nor the asking price";
 }
 
+// A skill is written, and its change logged, only where holding it changes the cell: a text
+// becomes its number, a number within range stays untouched.
+TEST_F(PlayerGrowth, HoldingSkillsLogsOnlyTheCellsItChanges) {
+  const int id = player(30);
+  PlayerTable& p = g.db.grid_player;
+  p.set(PlayerCol::difesa, id, "70");
+  set(PlayerCol::stoppata, id, 0);
+  const Table::Stamp difesa = p.stamp(PlayerCol::difesa), stoppata = p.stamp(PlayerCol::stoppata),
+                     passaggio = p.stamp(PlayerCol::passaggio);
+  keep_skills_and_rerate(g, id);
+  EXPECT_FALSE(p.at(PlayerCol::difesa, id).is_text());
+  EXPECT_EQ(col(PlayerCol::difesa, id), 70);
+  EXPECT_EQ(col(PlayerCol::stoppata, id), 1);
+  EXPECT_NE(p.stamp(PlayerCol::difesa), difesa);
+  EXPECT_NE(p.stamp(PlayerCol::stoppata), stoppata);
+  EXPECT_EQ(p.stamp(PlayerCol::passaggio), passaggio);
+  const double mean = (13 * 50 + 70 + 1) / 15.0;
+  EXPECT_DOUBLE_EQ(col(PlayerCol::ovr, id), overall_for_mean(mean));
+}
+
 }  // namespace
 }  // namespace tarvolin
