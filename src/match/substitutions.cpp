@@ -45,12 +45,13 @@ int chosen_reserve(const MatchState& st, int side, int i, unsigned may) {
 }
 
 // After the bench search of starting slot i found nobody fit enough, how many more ticks it
-// certainly finds nobody while nothing but the ticks moves the rows. The bars fall only when
-// the starter's condition passes 70 or 50, which it does by its step a tick; a reserve's
-// condition rises by at most his gain a tick and never falls below where it is or his cap. So
-// until the first of those edges, a reserve is brought on only once he passes his own bar,
-// and, if not the one chosen now, once he could match the choice's value. Margins as in
-// tire_and_rest; anything not a number gives no ticks.
+// certainly finds nobody while nothing but the ticks moves the rows. The bars (the slot row's,
+// its rested bar only for a reserve who fits better) fall only when the starter's condition
+// passes tired_below or 50, which it does by its step a tick; a reserve's condition rises by
+// at most his gain a tick and never falls below where it is or his cap. So until the first of
+// those edges, a reserve is brought on only once he passes his own bar, and, if not the one
+// chosen now, once he could match the choice's value. Margins as in tire_and_rest; anything
+// not a number gives no ticks.
 double futile_for(const MatchState& st, int side, int i) {
   constexpr double kMargin = 1e-6;
   const auto at_least_0 = [](double x) { return x >= 0 ? x : 0.0; };
@@ -61,7 +62,8 @@ double futile_for(const MatchState& st, int side, int i) {
   if (w == 0) return SlotRows::kNever;
   const int row = side * 5 + i - 1;
   const double sc = r.cond[row];
-  const double edge = sc >= 70 ? 70 : sc >= 50 ? 50 : -SlotRows::kNever;
+  const double line = r.tired_below[row];
+  const double edge = sc >= line ? line : sc >= 50 ? 50 : -SlotRows::kNever;
   double ticks = at_least_0((sc - edge - kMargin) / r.court_step[row]);
   const double starter_fit = st.at(side, i).fit(i);
   // The choice's condition never falls below where it is or his cap, unless his gain is less
@@ -75,7 +77,10 @@ double futile_for(const MatchState& st, int side, int i) {
     const MatchPlayer& p = st.at(side, k);
     const double gain = std::max(r.bench_gain[row_of_reserve(k)], 0.0);
     const double from = std::max(bench(st, side, k), 5.0);
-    const double bar = sc < 50 ? 51 : sc < 70 ? 75 : p.fit(i) > starter_fit ? 81 : SlotRows::kNever;
+    const double bar = sc < 50                  ? r.bar_spent[row]
+                       : sc < line              ? r.bar_tired[row]
+                       : p.fit(i) > starter_fit ? r.bar_rested[row]
+                                                : SlotRows::kNever;
     double wait = at_least_0((bar - from - kMargin) / gain);
     if (k != w && p.bench_share(i) > 0)
       wait = std::max(wait, at_least_0((chosen_value / p.bench_share(i) - from - kMargin) / gain));

@@ -382,10 +382,10 @@ class DrawRun {
 bool stays_injured(double code, double days) { return is_injury(code) && days > 1; }
 
 // The day of a player not marked who is fit, or injured (`injured_row`) and staying so after
-// today: no ban counts down and no injury heals, so only his wage, his draws, his injury's day and his
-// contract are left (a recovery is the caller's, after them). Once a draw strikes, or the
-// contract does more than count down, the rest of the day is made aside; returns whether it
-// was.
+// today: no ban counts down and no injury heals, so only his wage, his draws, his injury's day
+// and his contract are left (a recovery is the caller's, after them). Once a draw strikes, or
+// the contract does more than count down, the rest of the day is made aside; returns whether
+// it was.
 template <bool injured_row, class Draws>
 [[gnu::always_inline]] inline bool lean_day(PassDay& d, Draws& draws, int id, double club,
                                             double age) {
@@ -425,8 +425,9 @@ template <bool injured_row, class Draws>
 
 // The rows from `id` up to `stop`, none of them marked, while their draws are surely in the
 // block: the lean day of each fit row, and his recovery when below full condition, and of each
-// row whose injury goes on after today; the whole visit of any other. Returns the row it stopped at. Apart from the pass's other work so that
-// the loop keeps its columns and the draws' place in registers.
+// row whose injury goes on after today; the whole visit of any other. Returns the row it
+// stopped at. Apart from the pass's other work so that the loop keeps its columns and the
+// draws' place in registers.
 [[gnu::noinline]] int lean_run(PassDay& d, int id, int stop) {
   DrawRun draws(d.g.rng);
   const NumberColumn inj = d.inj, team = d.team, born = d.born;
