@@ -270,11 +270,7 @@ bool leads(const MatchPlayer& p) { return p.ab == kGeneralOnCourt || p.ab == kDe
   lineup[side][slot] = b;
   lineup[side][backup] = a;
   if (leads(pa) || leads(pb)) refresh_lineup_flags(*this, side);
-  // The rule of the slot, and every bench search, whose reserves changed.
-  set_candidate(side, backup, pa.may_come_on() && managed[side]);
-  rule_of_slot(side, slot);
-  for (unsigned left = search[side] & ~(1u << slot); left != 0; left &= left - 1)
-    rule_of_slot(side, std::countr_zero(left));
+  rules_after_move(side, slot, backup);
 }
 
 void MatchState::exchange(int side, int slot_a, int slot_b) {
@@ -305,12 +301,14 @@ void MatchState::exchange(int side, int slot_a, int slot_b) {
     refresh_rules(side);
     return;
   }
-  // A starter and a reserve: the rules of the two slots they stand in now, and every bench
-  // search, whose reserves changed.
-  set_candidate(side, slot_b, pa.may_come_on() && managed[side]);
-  rule_of_slot(side, slot_a);
-  rule_of_slot(side, slot_b - 5);
-  for (unsigned left = search[side] & ~(1u << slot_a); left != 0; left &= left - 1)
+  rules_after_move(side, slot_a, slot_b);
+}
+
+void MatchState::rules_after_move(int side, int slot, int reserve) {
+  set_candidate(side, reserve, at(side, reserve).may_come_on() && managed[side]);
+  rule_of_slot(side, slot);
+  if (reserve - 5 != slot) rule_of_slot(side, reserve - 5);
+  for (unsigned left = search[side] & ~(1u << slot); left != 0; left &= left - 1)
     rule_of_slot(side, std::countr_zero(left));
 }
 

@@ -302,6 +302,10 @@ struct MatchState {
   void exchange(int side, int slot_a, int slot_b);
   // The same for a starting slot 1..5 and its direct backup, the common substitution.
   void exchange_with_backup(int side, int slot);
+  // After a starter's slot and a reserve slot changed hands: the reserve's candidacy, the rules
+  // of the slot and of the one the reserve slot backs up, and every bench search, whose
+  // reserves changed.
+  void rules_after_move(int side, int slot, int reserve);
   // Works the court steps of a side out again for a new fatigue surcharge.
   void set_surcharge(int side, double s);
   // Writes what moves a player's condition into his slot's row.
