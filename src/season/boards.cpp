@@ -124,15 +124,13 @@ void Squadre_Unico(Game& g) {
   for (int club = 0; club < count_of(db.tot_team); ++club) {
     // Nearly every club has a coach it keeps and no crisis to enter or leave: only its bill is
     // zeroed, without the four calls. Each check reads the club as its routine would at its turn.
-    if (!hires_coach(db, club) && !judges_coach(db, club) &&
-        crisis_checks_quiet(db.grid_team, club)) {
-      db.grid_team.set(TeamCol::stip, club, 0.0);
-      continue;
+    if (hires_coach(db, club) || judges_coach(db, club) ||
+        !crisis_checks_quiet(db.grid_team, club)) {
+      Ingaggia_Coach(g, club);
+      Licenzia_Coach(g, club);
+      Togli_Crisi_Finanziarie(g, club);
+      Crisi_Finanziarie(g, club);
     }
-    Ingaggia_Coach(g, club);
-    Licenzia_Coach(g, club);
-    Togli_Crisi_Finanziarie(g, club);
-    Crisi_Finanziarie(g, club);
     db.grid_team.set(TeamCol::stip, club, 0.0);
   }
 }
